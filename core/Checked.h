@@ -1,0 +1,84 @@
+#pragma once
+// Checked arithmetic: every statement that computes a real tests its result as it completes.
+//
+// A real is good when it is finite. The test is one compare and a branch (|v| <= DBL_MAX is false
+// for both infinities and every NaN), so it costs next to nothing on the hot path; the raise itself
+// is out of line. `set` is a statement: the result is stored first, then tested, so a failing
+// statement leaves its inf or NaN in its target. `chk` tests an intermediate whose fault the end
+// result could hide: a denominator (x / inf is 0), the argument of atan, an operand of a comparison.
+//
+// The same sources build without the tests (VENDRIMAR_CHECKS=0) to measure what the tests cost; the
+// two builds live in different inline namespaces so that both can be linked into one benchmark.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/RunTimeError.h"
+
+#ifndef VENDRIMAR_CHECKS
+#define VENDRIMAR_CHECKS 1
+#endif
+
+#if VENDRIMAR_CHECKS
+#define VENDRIMAR_NS vendrimar::inline checked
+#else
+#define VENDRIMAR_NS vendrimar::inline unchecked
+#endif
+
+namespace VENDRIMAR_NS {
+
+inline bool isGood(double v) { return std::fabs(v) <= std::numeric_limits<double>::max(); }
+
+inline double chk(double v) {
+    if (VENDRIMAR_CHECKS && !isGood(v)) [[unlikely]]
+        raise(ErrorKind::Arithmetic);
+    return v;
+}
+
+inline void set(double& target, double v) {
+    target = v;
+    if (VENDRIMAR_CHECKS && !isGood(v)) [[unlikely]]
+        raise(ErrorKind::Arithmetic);
+}
+
+// The square root of a negative number is an error of its own statement, not a NaN to pass on.
+inline double checkedSqrt(double v) {
+    if (VENDRIMAR_CHECKS && !(v >= 0.0)) [[unlikely]]
+        raise(ErrorKind::Arithmetic);
+    return std::sqrt(chk(v));
+}
+
+// A signed 16-bit integer whose every assignment is range-checked: the counters and the stop flag.
+class Int16 {
+public:
+    constexpr Int16() = default;
+    Int16(int v) { *this = v; }  // NOLINT(google-explicit-constructor): it is a number
+    Int16& operator=(int v) {
+        if (v < -32768 || v > 32767) [[unlikely]]
+            raise(ErrorKind::Overflow);
+        value_ = static_cast<std::int16_t>(v);
+        return *this;
+    }
+    operator int() const { return value_; }  // NOLINT(google-explicit-constructor)
+
+private:
+    std::int16_t value_ = 0;
+};
+
+// One of the seven vectors of the record: 22 reals, slots 0..21, indexed with a check.
+class Vec22 {
+public:
+    static constexpr int kSlots = 22;
+    double& operator()(int k) {
+        if (k < 0 || k >= kSlots) [[unlikely]]
+            raise(ErrorKind::Subscript);
+        return slot_[k];
+    }
+    double operator()(int k) const { return const_cast<Vec22&>(*this)(k); }
+
+private:
+    double slot_[kSlots] = {};
+};
+
+}  // namespace VENDRIMAR_NS

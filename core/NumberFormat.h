@@ -1,0 +1,24 @@
+#pragma once
+// The program's number format is the Russian one, whatever the machine's locale: a decimal comma,
+// no group separators. These are the conversions of every box of the window.
+
+#include <optional>
+#include <string_view>
+
+namespace vendrimar {
+
+// Blanks and tabs around the number are ignored; an optional sign, ASCII digits with at most one
+// decimal comma, an optional exponent E or e with an optional sign. Correctly rounded; underflow
+// gives 0 or a subnormal. Empty, malformed, "inf", "nan" and overflowing texts give no value.
+std::optional<double> parseReal(std::string_view text);
+
+// Read as a real, rounded to the nearest integer with halves to even, then range-checked.
+std::optional<int> parseInt16(std::string_view text);
+
+// Up to 15 significant digits, fixed notation unless the decimal exponent is below -4 or at least
+// 15; exponents as E-05 / E+20. Negative zero is "0"; non-finite values are "inf", "-inf", "nan".
+// Writes into buf (kRealTextSize bytes) and returns the text; allocates nothing.
+inline constexpr int kRealTextSize = 32;
+std::string_view formatReal(double value, char (&buf)[kRealTextSize]);
+
+}  // namespace vendrimar

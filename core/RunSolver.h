@@ -1,0 +1,17 @@
+#pragma once
+#include "core/Sim.h"
+
+namespace VENDRIMAR_NS {
+
+// The run loop: steps, every NC0 passes a screen update, the stop test and one turn of the pump.
+void RunSolver(Sim& sim);
+
+// The run-control buttons.
+void Stop(Sim& sim);      // "Остановить": the next pass is an update, then the run ends
+void Continue(Sim& sim);  // "Продолжить": resumes from the record as it is
+void StepNC0(Sim& sim);   // "Сделать NC0 шагов решения": NC0 passes, their update, end
+
+// The run loop's composed message for faults that come after a screen update.
+extern const char* const kIncompatibleParameters;
+
+}  // namespace VENDRIMAR_NS

@@ -1,0 +1,31 @@
+#include "fakes/FakeWindow.h"
+
+namespace vendrimar::testing {
+
+FakeWindow::FakeWindow() {
+    using enum TextBox;
+    texts = {
+        {Text9, "10"},      {Text8, "0"},      {Text18, "0,00001"}, {Text1, "1"},
+        {Text11, "0,5"},    {Text24, "0"},     {Text2, "2"},        {Text12, "0,5"},
+        {Text20, "1000000"}, {Text7, "0"},     {Text3, "3"},        {Text6, "10"},
+        {Text21, "10"},     {Text16, "0"},     {Text52, "100"},     {Text4, "1"},
+        {Text15, "1"},      {Text17, "0"},     {Text5, "2"},        {Text13, "0,5"},
+        {Text14, "1"},      {Text22, "0"},
+    };
+    using enum OptionButton;
+    options = {{Option1, false}, {Option2, true}, {Option4, false}, {Option5, true},
+               {Option8, true},  {Option9, false}, {Option10, false}, {Option11, false}};
+    for (int c = 1; c <= 21; ++c) checks[static_cast<CheckBox>(c)] = (c >= 11 && c <= 14) ? 1 : 0;
+}
+
+void FakeWindow::select(OptionButton o) {
+    using enum OptionButton;
+    static const std::vector<std::vector<OptionButton>> groups = {
+        {Option1, Option2}, {Option4, Option5}, {Option8, Option9, Option10, Option11}};
+    for (const auto& group : groups)
+        for (OptionButton member : group)
+            if (member == o)
+                for (OptionButton other : group) options[other] = other == o;
+}
+
+}  // namespace vendrimar::testing
