@@ -1,0 +1,44 @@
+// The rigid slider-crank: with the rod taken as rigid and the piston on the x axis, the crank angle
+// fi1 and its velocity w1 fix every position and velocity. The crank pin is at L1·(cos fi1, sin fi1);
+// the rod's far end stays on y = 0, so its horizontal projection is L2x = sqrt(L2² − Y1²), its angle
+// fi2 = atan(−Y1 / L2x), and differentiating L2·sin fi2 = −Y1 gives w2 = −Lam·w1·cos fi1 / cos fi2.
+
+#include <cmath>
+
+#include "core/Start.h"
+
+namespace VENDRIMAR_NS {
+
+void RigidKinematics(SimState& s) {
+    set(s.X1, std::cos(s.fi1) * s.L1);
+    set(s.Y1, std::sin(s.fi1) * s.L1);
+    set(s.VX1, -s.w1 * s.L1 * std::sin(s.fi1));
+    set(s.VY1, s.w1 * s.L1 * std::cos(s.fi1));
+    RigidKinematicsFromRod(s);
+}
+
+void RigidKinematicsFromRod(SimState& s) {
+    set(s.Y2, s.Y1 / 2);
+    // |Y1| > L2 leaves the rod unable to reach the guide: the root of a negative number fails
+    set(s.L2x, checkedSqrt(s.L2 * s.L2 - s.Y1 * s.Y1));
+    set(s.X2, s.L2x / 2 + s.X1);
+    set(s.fi2, std::atan(chk(-s.Y1 / s.L2x)));
+    set(s.w2, -s.Lam * s.w1 * std::cos(s.fi1) / std::cos(s.fi2));
+    set(s.VX2, s.VX1 - s.L2 * s.w2 * std::sin(s.fi2) / 2);
+    set(s.VY2, s.VY1 / 2);
+    s.Y3 = 0;
+    set(s.X3, s.X1 + s.L2x);
+    s.VY3 = 0;
+    set(s.VX3, s.VX1 - s.L2 * s.w2 * std::sin(s.fi2));
+}
+
+// Rotation of crank and flywheel about the pivot, rotation of the rod about its centre, translation
+// of the rod's centre and of the piston; the weights of crank (centre at Y1/2) and rod (centre Y2),
+// both measured from the height −L1/2. The piston stays at y = 0 and adds no potential energy.
+double TotalEnergy(const SimState& s) {
+    return (s.J1 + s.J4) * s.w1 * s.w1 / 2 + s.J2 * s.w2 * s.w2 / 2 +
+           s.m2 * (s.VX2 * s.VX2 + s.VY2 * s.VY2) / 2 + s.m3 * s.VX3 * s.VX3 / 2 +
+           s.m1 * s.g * (s.Y1 + s.L1) / 2 + s.m2 * s.g * (s.L1 / 2 + s.Y2);
+}
+
+}  // namespace VENDRIMAR_NS

@@ -1,0 +1,222 @@
+// The run loop. Each pass makes one step; every NC0 passes comes a screen update, then the stop test
+// and one turn of the event pump, inside which the buttons run. Errors are reported by the handler
+// armed at that moment: the solving handler until the call's first update arms the display handler,
+// which then stays armed for the rest of the call.
+
+#include "core/RunSolver.h"
+
+#include <cmath>
+
+#include "core/BoxIO.h"
+#include "core/RK4Step.h"
+#include "core/Start.h"
+#include "graphics/MechanismView.h"
+#include "graphics/Oscillogram.h"
+
+namespace VENDRIMAR_NS {
+
+const char* const kIncompatibleParameters =
+    "                Несовместимость параметров\r\n"
+    "Быстрее всего получились слишком большие ускорения\r\n"
+    "    и следоватедьно скорости и координаты, что при\r\n"
+    "заданных масштабах не позволяет вывести их на зкран";
+
+namespace {
+
+constexpr const char* kSolvingError = "Ошибка решения уравнений";
+
+enum class Pass { Plain, Update, AngleLimit };
+enum class RunEnd { Ended, Unloaded };
+
+// Which of the call's two handlers reports an error.
+enum class Handler { Solving, Display };
+
+// Test mode: the integrated rotor angle against the reference curve drawn at Start.
+Pass TestPass(Sim& sim, Handler& armed) {
+    using enum TextBox;
+    SimState& s = sim.s;
+    s.NC = s.NC + 1;
+    if (s.NC < s.NC0) return Pass::Plain;
+    s.NC = 0;
+
+    s.fi1 = s.Y(1);
+    s.w1 = s.Y(6);
+    set(s.X1, std::cos(s.fi1) * s.L1);
+    set(s.Y1, std::sin(s.fi1) * s.L1);
+
+    armed = Handler::Display;
+    DrawTestRotor(sim);
+    PlotTestPoint(sim);
+
+    // the solution-mode boxes keep their labels: radians in fi1, J1 in VX1, the rotor's moment in MJ1
+    ShowReal(sim.win, Text31, s.fi1);
+    ShowReal(sim.win, Text32, s.w1);
+    ShowReal(sim.win, Text35, s.J1);
+    ShowReal(sim.win, Text49, -s.Ms);
+    ShowReal(sim.win, Text10, s.T);
+    return Pass::Update;
+}
+
+void CopyStateToNames(SimState& s) {
+    s.fi1 = s.Y(1);
+    s.fi2 = s.Y(2);
+    s.X2 = s.Y(3);
+    s.Y2 = s.Y(4);
+    s.X3 = s.Y(5);
+    s.Y3 = 0;
+    s.w1 = s.Y(6);
+    s.w2 = s.Y(7);
+    s.VX2 = s.Y(8);
+    s.VY2 = s.Y(9);
+    s.VX3 = s.Y(10);
+    s.VY3 = 0;
+}
+
+// Scales, step and offset typed during a run take effect at the update; the new h from the next pass.
+void RereadDisplayBoxes(Sim& sim) {
+    using enum TextBox;
+    SimState& s = sim.s;
+    WindowOps& w = sim.win;
+    s.Mt = ReadReal(w, Text11);
+    s.Mx = ReadReal(w, Text12);
+    s.Mfi2 = ReadReal(w, Text13);
+    s.Mw = ReadReal(w, Text14);
+    s.Mfi1 = ReadReal(w, Text15);
+    s.MF = ReadReal(w, Text6);
+    s.h = ReadReal(w, Text18);
+    s.Yoff = ReadReal(w, Text22);
+}
+
+void ShowSolutionReadouts(Sim& sim) {
+    using enum TextBox;
+    const SimState& s = sim.s;
+    WindowOps& w = sim.win;
+    ShowReal(w, Text10, s.T);
+    ShowReal(w, Text31, chk(s.fi1 * 180 / s.Pi));
+    ShowReal(w, Text32, s.w1);
+    ShowReal(w, Text33, chk(s.fi2 * 180 / s.Pi));
+    ShowReal(w, Text34, s.w2);
+    ShowReal(w, Text35, s.VX1);
+    ShowReal(w, Text36, s.VY1);
+    ShowReal(w, Text37, s.VX2);
+    ShowReal(w, Text38, s.VY2);
+    ShowReal(w, Text39, s.VX3);
+    ShowReal(w, Text40, chk((s.E - s.E0) * 100 / s.E0));
+    ShowReal(w, Text41, s.F21X);
+    ShowReal(w, Text42, s.Fj21X);
+    ShowReal(w, Text43, s.F21Y);
+    ShowReal(w, Text44, s.Fj21Y);
+    ShowReal(w, Text45, s.F23X);
+    ShowReal(w, Text46, s.Fj23X);
+    ShowReal(w, Text47, s.F23Y);
+    ShowReal(w, Text48, s.Fj23Y);
+    ShowReal(w, Text49, s.MJ1);
+    ShowReal(w, Text50, s.MJ2);
+}
+
+// Solution mode: the named kinematics and the energy after every step, the display every NC0 steps.
+Pass SolutionPass(Sim& sim, Handler& armed) {
+    SimState& s = sim.s;
+    CopyStateToNames(s);
+    set(s.X1, std::cos(s.fi1) * s.L1);
+    set(s.Y1, std::sin(s.fi1) * s.L1);
+    set(s.VX1, -s.L1 * s.w1 * std::sin(s.fi1));
+    set(s.VY1, s.L1 * s.w1 * std::cos(s.fi1));
+    // the Lagrange model integrates only the crank; rod and piston follow it rigidly
+    if (sim.win.optionValue(OptionButton::Option9)) RigidKinematicsFromRod(s);
+    set(s.E, TotalEnergy(s));
+
+    // the crank's lowest point, reached turning forwards or backwards (fi1 is never reduced)
+    if (sim.win.checkValue(CheckBox::Check21) == 1 && s.fi1 > chk(3 * s.Pi / 2)) return Pass::AngleLimit;
+    if (sim.win.checkValue(CheckBox::Check21) == 1 && s.fi1 < chk(-s.Pi / 2)) return Pass::AngleLimit;
+
+    s.NC = s.NC + 1;
+    if (s.NC < s.NC0) return Pass::Plain;
+    s.NC = 0;
+
+    RereadDisplayBoxes(sim);
+    ShowSolutionReadouts(sim);
+    armed = Handler::Display;
+    PlotTraces(sim);
+    DrawMechanism(sim);
+    return Pass::Update;
+}
+
+RunEnd RunPasses(Sim& sim, Handler& armed) {
+    SimState& s = sim.s;
+    for (;;) {
+        RK4Step(sim);
+        set(s.Tsw, s.Tsw + s.h);
+        // the sweep is 16.5 cm wide: at its end the oscillogram starts afresh
+        if (s.Tsw >= chk(16.5 * s.Mt)) {
+            s.Tsw = 0;
+            sim.Picture2.Cls();
+            DrawChartGrid(sim);
+        }
+
+        const Pass pass = sim.win.optionValue(OptionButton::Option2) ? SolutionPass(sim, armed)
+                                                                       : TestPass(sim, armed);
+        if (pass == Pass::AngleLimit) return RunEnd::Ended;
+        if (pass == Pass::Plain) continue;
+
+        if (s.StopReq == 1) return RunEnd::Ended;
+        const int loadedWindows = sim.win.doEvents();
+        if (loadedWindows == 0 || !sim.win.mainWindowLoaded()) return RunEnd::Unloaded;
+    }
+}
+
+// Keeps the count of active calls right however a call leaves.
+class RunLevel {
+public:
+    explicit RunLevel(Sim& sim) : sim_(sim) { ++sim_.runDepth; }
+    ~RunLevel() { --sim_.runDepth; }
+    RunLevel(const RunLevel&) = delete;
+    RunLevel& operator=(const RunLevel&) = delete;
+
+private:
+    Sim& sim_;
+};
+
+}  // namespace
+
+void RunSolver(Sim& sim) {
+    // Start, Continue and the NC0 button pressed inside the pump nest a new call on the same record.
+    // Past the depth bound the press has still done its own part (a new initial state, the flags)
+    // and the innermost running call carries it on, so the stack cannot grow without bound.
+    if (sim.runDepth >= kMaxRunDepth) return;
+    RunLevel level(sim);
+
+    Handler armed = Handler::Solving;
+    RunEnd end = RunEnd::Ended;
+    try {
+        end = RunPasses(sim, armed);
+    } catch (const RunTimeError&) {
+        if (armed == Handler::Solving) {
+            sim.win.msgBox(kSolvingError, kTitle);
+        } else {
+            sim.s.ErrMsg = kIncompatibleParameters;
+            sim.win.msgBox(sim.s.ErrMsg, kTitle);
+        }
+    }
+    // a closed main window is left alone, the time read-out included
+    if (end == RunEnd::Unloaded || !sim.win.mainWindowLoaded()) return;
+    ShowReal(sim.win, TextBox::Text10, sim.s.T);
+}
+
+void Stop(Sim& sim) {
+    sim.s.NC = sim.s.NC0;
+    sim.s.StopReq = 1;
+}
+
+void Continue(Sim& sim) {
+    sim.s.StopReq = 0;
+    RunSolver(sim);
+}
+
+void StepNC0(Sim& sim) {
+    sim.s.NC = 0;
+    sim.s.StopReq = 1;
+    RunSolver(sim);
+}
+
+}  // namespace VENDRIMAR_NS

@@ -1,0 +1,119 @@
+// Start: the window's boxes become a fresh initial state, the rigid mechanism at rest or turning,
+// with undeformed joints whatever model the run integrates; then the run loop takes over.
+// Nothing is rolled back on a failure: every field read or computed before it keeps its value.
+
+#include "core/Start.h"
+
+#include "core/BoxIO.h"
+#include "core/RunSolver.h"
+#include "graphics/MechanismView.h"
+#include "graphics/Oscillogram.h"
+
+namespace VENDRIMAR_NS {
+namespace {
+
+constexpr const char* kInputError = "Введите правильно данные";
+
+void ReadParameters(Sim& sim) {
+    using enum TextBox;
+    SimState& s = sim.s;
+    WindowOps& w = sim.win;
+    s.m1 = ReadReal(w, Text1);
+    s.m2 = ReadReal(w, Text2);
+    s.m3 = ReadReal(w, Text3);
+    s.L1 = ReadReal(w, Text4);
+    s.L2 = ReadReal(w, Text5);
+    s.MF = ReadReal(w, Text6);
+    s.w10 = ReadReal(w, Text7);
+    s.M0 = ReadReal(w, Text8);
+    s.w0 = ReadReal(w, Text9);
+    s.w1 = s.w10;
+    s.Mt = ReadReal(w, Text11);
+    s.Mx = ReadReal(w, Text12);
+    s.Mfi2 = ReadReal(w, Text13);
+    s.Mw = ReadReal(w, Text14);
+    s.Mfi1 = ReadReal(w, Text15);
+    s.Fr = ReadReal(w, Text17);
+    s.h = ReadReal(w, Text18);
+    set(s.kF, ReadReal(w, Text20) * 1000);  // kN/m to N/m
+    set(s.kj, ReadReal(w, Text21) * 1000);  // kN·s/m to N·s/m
+    s.Yoff = ReadReal(w, Text22);
+    s.J4 = ReadReal(w, Text24);
+    s.NC0 = ReadInt16(w, Text52);
+    set(s.fi10, ReadReal(w, Text16) * s.Pi / 180);  // degrees to radians
+    s.fi1 = s.fi10;
+}
+
+void DeriveParameters(SimState& s) {
+    s.N = 10;
+    set(s.Lam, s.L1 / s.L2);
+    set(s.J1, s.m1 * s.L1 * s.L1 / 3);
+    set(s.J2, s.m2 * s.L2 * s.L2 / 12);
+}
+
+// The view's centimetres, without the shift by the crank length that the run's drawing applies.
+void FirstScreenCoordinates(SimState& s) {
+    set(s.x1s, s.X1 / s.Mx);
+    set(s.y1s, s.Y1 / s.Mx);
+    set(s.x2s, s.X2 / s.Mx);
+    set(s.y2s, s.Y2 / s.Mx);
+    set(s.x3s, s.X3 / s.Mx);
+    s.y3s = 0;
+}
+
+void LoadState(SimState& s) {
+    s.Y(1) = s.fi10;  // not fi1: the reference curve of the test mode has used it as a scratch cell
+    s.Y(2) = s.fi2;
+    s.Y(3) = s.X2;
+    s.Y(4) = s.Y2;
+    s.Y(5) = s.X3;
+    s.Y(6) = s.w1;
+    s.Y(7) = s.w2;
+    s.Y(8) = s.VX2;
+    s.Y(9) = s.VY2;
+    s.Y(10) = s.VX3;
+}
+
+void ZeroAccumulators(SimState& s) {
+    s.Tn = 0;
+    s.Tsw = 0;
+    s.E = 0;
+    s.Fg = 0;
+    s.F21X = 0;
+    s.F21Y = 0;
+    s.F23X = 0;
+    s.F23Y = 0;
+    s.MJ1 = 0;
+    s.MJ2 = 0;
+    s.StopReq = 0;
+    s.Fj21X = 0;
+    s.Fj21Y = 0;
+    s.Fj23X = 0;
+    s.Fj23Y = 0;
+}
+
+}  // namespace
+
+void Start(Sim& sim) {
+    SimState& s = sim.s;
+    try {
+        ReadParameters(sim);
+        DeriveParameters(s);
+        RigidKinematics(s);
+        set(s.E0, TotalEnergy(s));
+        ShowReal(sim.win, TextBox::Text30, s.E0);
+        FirstScreenCoordinates(s);
+        // the grids go over the old pictures, so earlier runs stay visible beneath the new one
+        DrawMechanismGrid(sim);
+        DrawChartGrid(sim);
+        if (!sim.win.optionValue(OptionButton::Option2)) DrawReferenceCurve(sim);
+        LoadState(s);
+        ZeroAccumulators(s);
+    } catch (const RunTimeError&) {
+        sim.win.msgBox(kInputError, kTitle);
+        return;
+    }
+    RunSolver(sim);
+}
+
+}  // namespace VENDRIMAR_NS
