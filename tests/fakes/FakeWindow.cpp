@@ -12,6 +12,9 @@ FakeWindow::FakeWindow() {
         {Text15, "1"},      {Text17, "0"},     {Text5, "2"},        {Text13, "0,5"},
         {Text14, "1"},      {Text22, "0"},
     };
+    // read-outs show their own names until their first update
+    for (int b : {10, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
+        texts[static_cast<TextBox>(b)] = "Text" + std::to_string(b);
     using enum OptionButton;
     options = {{Option1, false}, {Option2, true}, {Option4, false}, {Option5, true},
                {Option8, true},  {Option9, false}, {Option10, false}, {Option11, false}};
@@ -19,6 +22,9 @@ FakeWindow::FakeWindow() {
 }
 
 void FakeWindow::select(OptionButton o) {
+    // read-outs show their own names until their first update
+    for (int b : {10, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
+        texts[static_cast<TextBox>(b)] = "Text" + std::to_string(b);
     using enum OptionButton;
     static const std::vector<std::vector<OptionButton>> groups = {
         {Option1, Option2}, {Option4, Option5}, {Option8, Option9, Option10, Option11}};

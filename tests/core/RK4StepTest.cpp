@@ -1,0 +1,113 @@
+// The Runge-Kutta step, seen through the test rotor whose exact motion is known.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/RK4Step.h"
+#include "fakes/Harness.h"
+
+namespace vendrimar {
+namespace {
+
+using testing::Harness;
+
+// The rotor of the defaults (J1 = 1/3) in the test mode, ready to step without Start.
+struct RotorFixture : ::testing::Test {
+    RotorFixture() {
+        t.win.select(OptionButton::Option1);
+        SimState& s = t.s;
+        s.N = 10;
+        s.J1 = 1.0 / 3;
+        s.h = 0.1;
+    }
+    Harness t;
+};
+
+TEST_F(RotorFixture, ConstantDerivativeGivesEqualIncrements) {
+    SimState& s = t.s;
+    s.M0 = -2 * s.J1;  // F(6) = -Ms / J1 = 2
+    s.Y(6) = 5;
+    RK4Step(t.sim);
+    EXPECT_DOUBLE_EQ(s.Y(6), 5.2);
+    for (Vec22* k : {&s.K1, &s.K2, &s.K3, &s.K4}) EXPECT_DOUBLE_EQ((*k)(6), 0.2);
+}
+
+TEST_F(RotorFixture, TimeBaseAdvancesFirstAndTEndsOneStepAhead) {
+    SimState& s = t.s;
+    t.win.select(OptionButton::Option4);  // sinusoidal: Ms records the time of the last evaluation
+    s.M0 = 1;
+    s.w0 = 1;
+    RK4Step(t.sim);
+    EXPECT_DOUBLE_EQ(s.Tn, 0.1);
+    EXPECT_DOUBLE_EQ(s.T, 0.2);
+    EXPECT_EQ(s.Ms, std::sin(s.w0 * s.T) * s.M0);
+}
+
+TEST_F(RotorFixture, ZeroStepChangesNothing) {
+    SimState& s = t.s;
+    s.h = 0;
+    s.M0 = 3;
+    s.Y(1) = 0.7;
+    s.Y(6) = -2;
+    for (int i = 0; i < 10; ++i) RK4Step(t.sim);
+    EXPECT_EQ(s.Tn, 0);
+    EXPECT_EQ(s.T, 0);
+    EXPECT_EQ(s.Y(1), 0.7);
+    EXPECT_EQ(s.Y(6), -2);
+}
+
+TEST_F(RotorFixture, ConstantMomentReproducesTheExactParabola) {
+    SimState& s = t.s;
+    s.h = 1e-3;
+    s.M0 = 0.8;
+    s.Y(1) = 0.3;
+    s.Y(6) = 4;
+    for (int i = 1; i <= 5000; ++i) {
+        RK4Step(t.sim);
+        const double tt = s.Tn;
+        const double exact = 0.3 + 4 * tt - tt * tt / 2 * s.M0 / s.J1;
+        ASSERT_NEAR(s.Y(1), exact, 1e-11 * (1 + std::fabs(exact))) << "step " << i;
+    }
+}
+
+TEST_F(RotorFixture, SinusoidalMomentIsFeltOneStepLate) {
+    // The stage times lie one step after the textbook ones, so the rotor follows M0·sin(w0·(t + h)):
+    // its angle departs from the exact solution by an amount of order h, not h⁴.
+    auto angleError = [](double h) {
+        Harness u;
+        u.win.select(OptionButton::Option1);
+        u.win.select(OptionButton::Option4);
+        SimState& s = u.s;
+        s.N = 10, s.J1 = 1.0 / 3, s.M0 = 1, s.w0 = 3, s.h = h;
+        while (s.Tn < 1 - h / 2) RK4Step(u.sim);
+        const double t = s.Tn;
+        const double exact = (-s.M0 / s.J1 / s.w0) * (t - std::sin(s.w0 * t) / s.w0);
+        return s.Y(1) - exact;
+    };
+    const double e1 = angleError(1e-2), e2 = angleError(5e-3);
+    EXPECT_GT(std::fabs(e1), 1e-4);
+    EXPECT_NEAR(e1 / e2, 2.0, 0.1);  // first order in h
+}
+
+TEST_F(RotorFixture, SlotsTheModelDoesNotWriteMoveWithWhatFHolds) {
+    SimState& s = t.s;
+    s.F(3) = 2;  // left by an earlier run of the elastic model
+    s.Y(3) = 1;
+    RK4Step(t.sim);
+    EXPECT_DOUBLE_EQ(s.Y(3), 1.2);
+}
+
+TEST_F(RotorFixture, AFaultStopsTheStepWhereItHappens) {
+    SimState& s = t.s;
+    s.J1 = 0;  // F(6) = -Ms / 0
+    s.M0 = 1;
+    s.Y(6) = 1;
+    EXPECT_THROW(RK4Step(t.sim), RunTimeError);
+    EXPECT_DOUBLE_EQ(s.Tn, 0.1) << "the time base was advanced before the fault";
+    EXPECT_TRUE(std::isinf(s.F(6))) << "the failing statement keeps its result";
+    EXPECT_EQ(s.K1(1), 0) << "no later statement ran";
+}
+
+}  // namespace
+}  // namespace vendrimar

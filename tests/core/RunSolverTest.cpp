@@ -1,0 +1,289 @@
+// The run loop: its cadence, the run-control buttons, its end conditions and its two messages,
+// driven through the fake window's event pump as a user's clicks would be.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/NumberFormat.h"
+#include "core/RunSolver.h"
+#include "core/Start.h"
+#include "fakes/Harness.h"
+
+namespace vendrimar {
+namespace {
+
+using enum TextBox;
+using testing::Harness;
+using testing::RecordingHarness;
+
+constexpr const char* kSolving = "Ошибка решения уравнений";
+
+long long StepsMade(const SimState& s) { return std::llround(s.Tn / s.h); }
+
+struct RunFixture : ::testing::Test {
+    // presses Stop at the given pump
+    void stopAtPump(int n) {
+        t.win.onPump = [this, n](int pump) {
+            if (pump == n) Stop(t.sim);
+        };
+    }
+    std::string text(TextBox b) { return t.win.texts[b]; }
+    std::string lastMessage() { return t.win.messages.empty() ? "" : t.win.messages.back().text; }
+    Harness t;
+};
+
+TEST_F(RunFixture, StopInTheFirstPumpEndsAfterOneMoreStep) {
+    stopAtPump(1);
+    Start(t.sim);
+    EXPECT_EQ(StepsMade(t.s), 101);
+    EXPECT_EQ(t.win.pumps, 1);
+    char buf[kRealTextSize];
+    EXPECT_EQ(text(Text10), formatReal(t.s.T, buf));
+    EXPECT_TRUE(t.win.messages.empty());
+
+    // Continue resumes from there; the first update comes NC0 passes later
+    stopAtPump(2);
+    Continue(t.sim);
+    EXPECT_EQ(StepsMade(t.s), 202);
+}
+
+TEST_F(RunFixture, StopWhileIdleMakesTheFirstPassAnUpdate) {
+    stopAtPump(1);
+    Start(t.sim);
+    Stop(t.sim);
+    stopAtPump(2);
+    Continue(t.sim);
+    EXPECT_EQ(StepsMade(t.s), 101 + 2);
+}
+
+TEST_F(RunFixture, NC0StepMakesExactlyNC0StepsAndOneUpdate) {
+    stopAtPump(1);
+    Start(t.sim);
+    const long long before = StepsMade(t.s);
+    const int pumps = t.win.pumps;
+    StepNC0(t.sim);
+    EXPECT_EQ(StepsMade(t.s), before + 100);
+    EXPECT_EQ(t.win.pumps, pumps) << "the stop test ends the run before the pump";
+
+    t.setText(Text52, "1");
+    stopAtPump(pumps + 1);
+    Start(t.sim);  // NC0 = 1: every pass is an update
+    StepNC0(t.sim);
+    StepNC0(t.sim);
+    EXPECT_EQ(StepsMade(t.s), 2 + 2);
+}
+
+TEST_F(RunFixture, StartLeavesTheUpdateCounterWhereTheLastRunLeftIt) {
+    // spun fast, the crank passes 270 degrees part-way between two updates
+    t.win.checks[CheckBox::Check21] = 1;
+    t.setText(Text7, "1000");
+    Start(t.sim);
+    EXPECT_TRUE(t.win.messages.empty());
+    const int left = t.s.NC;
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, 100);
+    EXPECT_EQ(StepsMade(t.s) % 100, left + 1) << "the limit pass does not count";
+
+    t.win.checks[CheckBox::Check21] = 0;
+    stopAtPump(t.win.pumps + 1);
+    Start(t.sim);
+    EXPECT_EQ(StepsMade(t.s), (100 - left) + 1);
+}
+
+TEST_F(RunFixture, AngleLimitEndsTheRunBothWaysButNotInTheTestMode) {
+    t.win.checks[CheckBox::Check21] = 1;
+    for (const char* start : {"300", "-100"}) {
+        t.setText(Text16, start);
+        Start(t.sim);
+        EXPECT_EQ(StepsMade(t.s), 1) << start;
+        EXPECT_EQ(text(Text31), "Text31") << "ended without an update";
+    }
+
+    // from the top dead centre the crank falls forwards through its lowest point at 270 degrees
+    t.win.select(OptionButton::Option9);
+    t.setText(Text16, "180");
+    t.setText(Text18, "0,0001");
+    Start(t.sim);
+    EXPECT_GT(t.s.fi1, 3 * t.s.Pi / 2);
+    EXPECT_LT(t.s.fi1 - t.s.w1 * t.s.h, 3 * t.s.Pi / 2 + 1e-6) << "in the first pass beyond it";
+
+    // Continue with the crank still beyond: one step, then the end again
+    const long long steps = StepsMade(t.s);
+    Continue(t.sim);
+    EXPECT_EQ(StepsMade(t.s), steps + 1);
+
+    t.win.select(OptionButton::Option1);
+    t.setText(Text16, "300");
+    const int left = t.s.NC;
+    stopAtPump(t.win.pumps + 1);
+    Start(t.sim);
+    EXPECT_EQ(StepsMade(t.s), (100 - left) + 1);
+}
+
+TEST_F(RunFixture, ABadScaleIsReportedByTheHandlerArmedAtThatUpdate) {
+    // typed during the run: the second update of the call fails, after the display handler was armed
+    t.win.onPump = [this](int) { t.setText(Text12, "x"); };
+    Start(t.sim);
+    EXPECT_EQ(lastMessage(), kIncompatibleParameters);
+    EXPECT_EQ(t.s.ErrMsg, kIncompatibleParameters);
+    EXPECT_EQ(t.s.Mt, 0.5) << "re-read before the failing box";
+    EXPECT_EQ(StepsMade(t.s), 200);
+
+    // at the first update of a call the solving handler is still armed
+    Continue(t.sim);
+    EXPECT_EQ(lastMessage(), kSolving);
+    EXPECT_EQ(t.win.messages.size(), 2u);
+}
+
+TEST_F(RunFixture, ComposedMessageIsFourLinesJoinedByCrLf) {
+    EXPECT_EQ(std::string(kIncompatibleParameters),
+              "                Несовместимость параметров\r\n"
+              "Быстрее всего получились слишком большие ускорения\r\n"
+              "    и следоватедьно скорости и координаты, что при\r\n"
+              "заданных масштабах не позволяет вывести их на зкран");
+}
+
+TEST_F(RunFixture, ABlowUpBeforeTheFirstUpdateIsASolvingError) {
+    // a step far too long for the joint stiffness: the integration diverges until it overflows
+    t.setText(Text18, "0,001");
+    t.setText(Text52, "30000");
+    Start(t.sim);
+    EXPECT_EQ(lastMessage(), kSolving);
+    EXPECT_LT(StepsMade(t.s), 30000);
+
+    t.setText(Text52, "1");
+    Start(t.sim);
+    EXPECT_EQ(lastMessage(), kIncompatibleParameters);
+}
+
+TEST_F(RunFixture, LargestNC0OverflowsTheCounterInThePassAfterAStop) {
+    t.win.select(OptionButton::Option9);  // the rigid model takes 32767 steps of 1 ms calmly
+    t.setText(Text52, "32767");
+    t.setText(Text18, "0,001");
+    stopAtPump(1);
+    Start(t.sim);
+    EXPECT_EQ(lastMessage(), kIncompatibleParameters);
+    EXPECT_EQ(int(t.s.NC), 32767) << "the overflowing assignment stored nothing";
+}
+
+TEST_F(RunFixture, NestedStartIsEndedByStopAndTheOuterRunFollowsNC0PassesLater) {
+    t.win.onPump = [this](int pump) {
+        if (pump == 1) Start(t.sim);  // a nested run from a fresh initial state
+        if (pump == 2) Stop(t.sim);   // pressed inside the nested run's pump
+    };
+    Start(t.sim);
+    EXPECT_EQ(t.win.pumps, 2);
+    EXPECT_EQ(StepsMade(t.s), 100 + 1 + 100);
+    EXPECT_EQ(t.sim.runDepth, 0);
+}
+
+TEST_F(RunFixture, AThousandPressesDuringARunNestToABoundedDepth) {
+    int deepest = 0;
+    t.win.onPump = [this, &deepest](int pump) {
+        deepest = std::max(deepest, t.sim.runDepth);
+        if (pump < 1000) {
+            // each press nests a level that keeps running (the NC0 button would set the stop flag,
+            // which every level obeys at its next update)
+            if (pump % 2 == 0) Start(t.sim);
+            else Continue(t.sim);
+        } else if (pump == 1000) {
+            Stop(t.sim);
+        }
+    };
+    t.setText(Text52, "1");
+    Start(t.sim);
+    EXPECT_EQ(deepest, kMaxRunDepth);
+    EXPECT_EQ(t.sim.runDepth, 0);
+    EXPECT_TRUE(t.win.messages.empty());
+    EXPECT_GE(t.win.pumps, 1000);
+}
+
+TEST_F(RunFixture, ClosingTheMainWindowEndsEveryLevelWithoutTouchingIt) {
+    t.win.onPump = [this](int pump) {
+        if (pump < 5) Continue(t.sim);  // five levels deep
+        if (pump == 5) {
+            t.win.mainLoaded = false;  // the About window is still open: one window stays loaded
+            t.win.texts[Text10] = "closed";
+        }
+    };
+    Start(t.sim);
+    EXPECT_EQ(t.win.pumps, 5);
+    EXPECT_EQ(t.win.texts[Text10], "closed");
+    EXPECT_EQ(t.sim.runDepth, 0);
+
+    Harness u;  // the last window gone: the pump reports none
+    u.win.onPump = [&u](int) {
+        u.win.loadedWindows = 0, u.win.mainLoaded = false;
+        u.win.texts[Text10] = "closed";
+    };
+    Start(u.sim);
+    EXPECT_EQ(u.win.pumps, 1);
+    EXPECT_EQ(u.win.texts[Text10], "closed");
+}
+
+TEST_F(RunFixture, SweepWrapsAtSixteenAndAHalfCentimetres) {
+    RecordingHarness r;
+    r.win.select(OptionButton::Option1);
+    r.setText(Text18, "0,01");
+    r.setText(Text52, "1000");
+    r.win.onPump = [&r](int) { Stop(r.sim); };
+    Start(r.sim);
+    int clears = 0;
+    for (const auto& op : r.picture2.ops) clears += op.kind == testing::DrawOp::Cls;
+    EXPECT_EQ(clears, 1);
+    EXPECT_NEAR(r.s.Tsw, 10.01 - 8.25, 0.011);
+}
+
+// Parses a read-out as the user reads it.
+double Shown(Harness& t, TextBox b) {
+    const auto v = parseReal(t.win.texts[b]);
+    EXPECT_TRUE(v) << t.win.texts[b];
+    return v.value_or(NAN);
+}
+
+TEST_F(RunFixture, DefaultElasticRunShowsTheCrankFallingUnderItsWeight) {
+    stopAtPump(10);
+    Start(t.sim);
+    // 1000 steps of 10 µs: from rest the crank's weight turns it clockwise at first
+    const double T = Shown(t, Text10);
+    EXPECT_NEAR(T, 1001 * 1e-5 + 1e-5, 1e-12);
+    const double fi1Degrees = Shown(t, Text31);
+    EXPECT_LT(fi1Degrees, 0);
+    EXPECT_GT(fi1Degrees, -0.05);
+    EXPECT_LT(std::fabs(Shown(t, Text40)), 0.05) << "energy error, per cent";
+    EXPECT_LT(Shown(t, Text32), 0);
+    EXPECT_NE(t.win.texts[Text41], "Text41");
+    // the joint carries the weight of half the rod and more: F21Y pushes the crank down
+    EXPECT_LT(Shown(t, Text43), 0);
+}
+
+TEST_F(RunFixture, LagrangeRunFillsTheRodFromTheRigidKinematics) {
+    t.win.select(OptionButton::Option9);
+    t.setText(Text7, "10");
+    stopAtPump(5);
+    Start(t.sim);
+    EXPECT_TRUE(t.win.messages.empty());
+    const SimState& s = t.s;
+    EXPECT_NEAR(s.X3, s.X1 + std::sqrt(s.L2 * s.L2 - s.Y1 * s.Y1), 1e-12);
+    EXPECT_NEAR(Shown(t, Text33), s.fi2 * 180 / s.Pi, 1e-9);
+    EXPECT_GT(Shown(t, Text31), 0);
+    EXPECT_EQ(t.win.texts[Text41], "0") << "the Lagrange model writes no joint force";
+}
+
+TEST_F(RunFixture, TestRunShowsRadiansInertiaAndTheRotorMoment) {
+    t.win.select(OptionButton::Option1);
+    t.setText(Text8, "2");
+    t.setText(Text7, "1");
+    stopAtPump(1);
+    Start(t.sim);
+    const SimState& s = t.s;
+    EXPECT_EQ(t.win.texts[Text35], "0,333333333333333");
+    EXPECT_EQ(t.win.texts[Text49], "-2");
+    const double tt = s.Tn;
+    EXPECT_NEAR(Shown(t, Text31), tt - tt * tt / 2 * 2 / s.J1, 1e-12);
+    EXPECT_EQ(t.win.texts[Text33], "Text33") << "no other read-out is written";
+}
+
+}  // namespace
+}  // namespace vendrimar

@@ -1,0 +1,187 @@
+// Start: the boxes become the initial state of the rigid mechanism; a bad input stops it at once.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/RunSolver.h"
+#include "core/Start.h"
+#include "fakes/Harness.h"
+
+namespace vendrimar {
+namespace {
+
+using enum TextBox;
+using testing::Harness;
+
+// Starts a run with h = 0, so that its steps leave the initial state as Start loaded it, and ends
+// it by Stop at the first screen update.
+void StartFrozen(Harness& t) {
+    t.setText(Text18, "0");
+    t.win.onPump = [&t](int) { Stop(t.sim); };
+    Start(t.sim);
+}
+
+TEST(Start, DefaultInputsGiveTheRigidMechanismAtRest) {
+    Harness t;
+    StartFrozen(t);
+    const SimState& s = t.s;
+    EXPECT_TRUE(t.win.messages.empty());
+    EXPECT_DOUBLE_EQ(s.J1, 1.0 / 3);
+    EXPECT_DOUBLE_EQ(s.J2, 2.0 / 3);
+    EXPECT_EQ(s.Lam, 0.5);
+    EXPECT_EQ(int(s.N), 10);
+    EXPECT_DOUBLE_EQ(s.E0, 14.715);
+    EXPECT_EQ(t.win.texts[Text30], "14,715");
+    EXPECT_EQ(s.kF, 1e9);
+    EXPECT_EQ(s.kj, 1e4);
+    EXPECT_EQ(int(s.NC0), 100);
+    // the loaded state: fi1 fi2 X2 Y2 X3, then the five velocities
+    const double expected[11] = {0, 0, 0, 2, 0, 3, 0, 0, 0, 0, 0};
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.Y(k), expected[k]) << "slot " << k;
+    EXPECT_EQ(s.x1s, 0.0);  // X1 / Mx shifted by L1 / Mx: the crank pin at the centre of the view
+}
+
+struct RigidCase {
+    double fi1, w1;
+    double X1, Y1, L2x, fi2, w2, VX2, VY2, VX3, X3, E;
+};
+
+class RigidKinematicsTest : public ::testing::TestWithParam<RigidCase> {};
+
+TEST_P(RigidKinematicsTest, WorkedPositionsVelocitiesAndEnergy) {
+    const RigidCase& c = GetParam();
+    SimState s;
+    s.g = 9.81;
+    s.m1 = 1, s.m2 = 2, s.m3 = 3, s.L1 = 1, s.L2 = 2, s.Lam = 0.5, s.J1 = 1.0 / 3, s.J2 = 2.0 / 3;
+    s.fi1 = c.fi1, s.w1 = c.w1;
+    RigidKinematics(s);
+    EXPECT_NEAR(s.X1, c.X1, 1e-9);
+    EXPECT_NEAR(s.Y1, c.Y1, 1e-9);
+    EXPECT_NEAR(s.L2x, c.L2x, 1e-9);
+    EXPECT_NEAR(s.fi2, c.fi2, 1e-9);
+    EXPECT_NEAR(s.w2, c.w2, 1e-9);
+    EXPECT_NEAR(s.VX2, c.VX2, 1e-9);
+    EXPECT_NEAR(s.VY2, c.VY2, 1e-9);
+    EXPECT_NEAR(s.VX3, c.VX3, 1e-9);
+    EXPECT_NEAR(s.X3, c.X3, 1e-9);
+    EXPECT_NEAR(TotalEnergy(s), c.E, 1e-9);
+}
+
+const double kHalfPi = 3.141592654 / 2;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RigidKinematicsTest,
+    ::testing::Values(
+        // at rest on the dead centre: 4.905 J from the crank, 9.81 J from the rod
+        RigidCase{0, 0, 1, 0, 2, 0, 0, 0, 0, 0, 3, 14.715},
+        // turning at 10 rad/s: the rod swings back at 5 rad/s, its centre rises at 5 m/s
+        RigidCase{0, 10, 1, 0, 2, 0, -5, 0, 5, 0, 3, 64.715},
+        // crank up: the rod leans at -30 degrees
+        RigidCase{kHalfPi, 0, std::cos(kHalfPi), 1, std::sqrt(3.0), std::atan(-1 / std::sqrt(3.0)),
+                  0, 0, 0, 0, std::cos(kHalfPi) + std::sqrt(3.0),
+                  9.81 * 2 / 2 + 2 * 9.81 * 1.0}));
+
+TEST(Start, Fi10IsConvertedWithTheTenDigitPi) {
+    Harness t;
+    t.setText(Text16, "180");
+    StartFrozen(t);
+    EXPECT_EQ(t.s.fi10, 3.141592654);
+}
+
+TEST(Start, CrankLongerThanTheRodIsRefusedOnlyWhereTheRodCannotReach) {
+    Harness t;
+    t.setText(Text4, "3");
+    t.setText(Text16, "90");
+    t.win.onPump = [&t](int) { Stop(t.sim); };
+    Start(t.sim);
+    ASSERT_EQ(t.win.messages.size(), 1u);
+    EXPECT_EQ(t.win.messages[0].text, "Введите правильно данные");
+    EXPECT_EQ(t.win.messages[0].title, "Vendrimar");
+    EXPECT_EQ(t.win.pumps, 0);
+
+    t.setText(Text16, "0");
+    Start(t.sim);
+    EXPECT_EQ(t.win.messages.size(), 1u);
+    EXPECT_GT(t.win.pumps, 0);
+}
+
+TEST(Start, ABadBoxLeavesTheRowsAboveReadAndEverythingElseAsItWas) {
+    Harness t;
+    StartFrozen(t);  // a first run with the defaults
+    const SimState before = t.s;
+
+    t.setText(Text1, "5");
+    t.setText(Text2, "6");
+    t.setText(Text3, "7");
+    t.setText(Text4, "0,5");
+    t.setText(Text5, "два");
+    t.setText(Text6, "99");
+    Start(t.sim);
+
+    ASSERT_EQ(t.win.messages.size(), 1u);
+    EXPECT_EQ(t.win.messages[0].text, "Введите правильно данные");
+    EXPECT_EQ(t.s.m1, 5);
+    EXPECT_EQ(t.s.m2, 6);
+    EXPECT_EQ(t.s.m3, 7);
+    EXPECT_EQ(t.s.L1, 0.5);
+    EXPECT_EQ(t.s.L2, before.L2);
+    EXPECT_EQ(t.s.MF, before.MF);
+    EXPECT_EQ(t.s.J1, before.J1);
+    EXPECT_EQ(t.s.E0, before.E0);
+    EXPECT_EQ(t.s.Tn, before.Tn);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(t.s.Y(k), before.Y(k));
+}
+
+class StartRefusesTest : public ::testing::TestWithParam<std::pair<TextBox, const char*>> {};
+
+TEST_P(StartRefusesTest, WithTheInputMessageAndNoRun) {
+    Harness t;
+    t.win.onPump = [&t](int) { Stop(t.sim); };
+    t.setText(GetParam().first, GetParam().second);
+    Start(t.sim);
+    ASSERT_EQ(t.win.messages.size(), 1u);
+    EXPECT_EQ(t.win.messages[0].text, "Введите правильно данные");
+    EXPECT_EQ(t.win.pumps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StartRefusesTest,
+    ::testing::Values(std::pair{Text52, "40000"}, std::pair{Text52, "32767,5"},
+                      std::pair{Text5, "0"},    // L1 / L2
+                      std::pair{Text12, "0"},   // the screen coordinates divide by Mx
+                      std::pair{Text20, "1E306"},  // kN/m to N/m overflows
+                      std::pair{Text21, ""},    // a hidden elastic-model box is read all the same
+                      std::pair{Text18, "0.00001"}));
+
+TEST(Start, TestModeRefusesWhatTheReferenceCurveCannotCompute) {
+    for (const auto& [box, text, sinusoidal] :
+         {std::tuple{Text1, "0", false}, std::tuple{Text9, "0", true}}) {
+        Harness t;
+        t.win.select(OptionButton::Option1);
+        if (sinusoidal) t.win.select(OptionButton::Option4);
+        t.win.onPump = [&t](int) { Stop(t.sim); };
+        t.setText(box, text);
+        Start(t.sim);
+        ASSERT_EQ(t.win.messages.size(), 1u);
+        EXPECT_EQ(t.win.messages[0].text, "Введите правильно данные");
+        EXPECT_EQ(t.s.Tsw, 16.5 * 0.5 / 2000) << "the first sample failed, after setting its time";
+    }
+}
+
+TEST(Start, SolutionModeAcceptsW0ZeroAndTheElasticModelFailsOnAMasslessCrank) {
+    Harness t;
+    t.setText(Text9, "0");
+    t.win.select(OptionButton::Option4);
+    StartFrozen(t);
+    EXPECT_TRUE(t.win.messages.empty());
+
+    Harness u;
+    u.setText(Text1, "0");
+    u.win.onPump = [&u](int) { Stop(u.sim); };
+    Start(u.sim);
+    ASSERT_EQ(u.win.messages.size(), 1u);
+    EXPECT_EQ(u.win.messages[0].text, "Ошибка решения уравнений");
+}
+
+}  // namespace
+}  // namespace vendrimar

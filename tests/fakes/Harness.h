@@ -1,0 +1,28 @@
+#pragma once
+// A whole simulation without a screen: the fake window with its defaults, two surfaces, and the
+// record as the window's load leaves it (Pi and g set).
+
+#include "core/Sim.h"
+#include "fakes/FakeWindow.h"
+#include "fakes/RecordingSurface.h"
+
+namespace vendrimar::testing {
+
+template <class SurfaceType = NullSurface>
+struct BasicHarness {
+    BasicHarness() {
+        sim.s.Pi = 3.141592654;
+        sim.s.g = 9.81;
+    }
+    void setText(TextBox box, const char* text) { win.texts[box] = text; }
+
+    FakeWindow win;
+    SurfaceType picture1, picture2;
+    Sim sim{win, picture1, picture2};
+    SimState& s = sim.s;
+};
+
+using Harness = BasicHarness<NullSurface>;
+using RecordingHarness = BasicHarness<RecordingSurface>;
+
+}  // namespace vendrimar::testing
