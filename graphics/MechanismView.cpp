@@ -4,7 +4,7 @@
 // better in the view; the test rotor turns about the centre, unshifted.
 //
 // The view is animated by overdrawing: an update redraws the previous figure in a near-white erase
-// colour, then draws the new one, and remembers its coordinates in x1s ... yF23 for the next update.
+// colour, then draws the new one, and keeps its coordinates in x1s ... yF23 for the next update.
 // The erase colour is not the background, so a moving mechanism leaves faint trails and cuts gaps
 // into the grid until the grid is drawn again.
 
@@ -45,7 +45,7 @@ void DrawMechanismGrid(Sim& sim) {
     Surface& view = sim.Picture1;
     view.Scale(-5, 5, 5, -5);
 
-    // every line x = k and y = k over the whole view; the loop indices are the record's and end at 6
+    // every line x = k and y = k across the view; the loop indices are the record's and end at 6
     for (s.I = -5; s.I <= 5; ++s.I) {
         for (s.J = -5; s.J <= 5; s.J = s.J + 1) {
             view.Line(static_cast<float>(-s.I), static_cast<float>(s.J), static_cast<float>(s.I),
@@ -64,7 +64,7 @@ void DrawMechanism(Sim& sim) {
     SimState& s = sim.s;
     Surface& view = sim.Picture1;
 
-    // erase the figure drawn last, at its stored coordinates; the crank from the pivot of the current scale
+    // erase the figure drawn last at its stored coordinates; the crank from the pivot of the scale now
     drawCircle(view, s.x1s, s.y1s, kPinRadius, kEraseColour);
     drawCircle(view, s.x2s, s.y2s, kPinRadius, kEraseColour);
     drawCircle(view, s.x3s, s.y3s, kPinRadius, kEraseColour);

@@ -1,9 +1,9 @@
 #pragma once
 // How the drawing routines hand a figure to a surface. Each coordinate is computed by the caller in
-// double precision; here it is tested as the result of its statement (an arithmetic fault raises the
-// arithmetic error), then narrowed to single precision (a value no float can hold raises the drawing
-// error). The coordinates of one operation are taken left to right, so which error a figure with two
-// bad coordinates raises does not depend on the compiler.
+// double precision; here it is tested as the result of its statement (a fault raises the arithmetic
+// error), then narrowed to single precision (a value no float holds raises the drawing error). The
+// coordinates of one operation are taken left to right, so which error a figure with two bad
+// coordinates raises does not depend on the compiler.
 
 #include "core/Checked.h"
 #include "graphics/Surface.h"

@@ -17,7 +17,9 @@ inline DrawOp scaleOp(float x1, float y1, float x2, float y2) {
 inline DrawOp lineOp(float x1, float y1, float x2, float y2, Colour c) {
     return {DrawOp::Line, x1, y1, x2, y2, c};
 }
-inline DrawOp circleOp(float x, float y, float r, Colour c) { return {DrawOp::Circle, x, y, r, 0, c}; }
+inline DrawOp circleOp(float x, float y, float r, Colour c) {
+    return {DrawOp::Circle, x, y, r, 0, c};
+}
 inline DrawOp dotOp(float x, float y, Colour c) { return {DrawOp::PSet, x, y, 0, 0, c}; }
 
 inline bool operator==(const DrawOp& a, const DrawOp& b) {
@@ -34,7 +36,8 @@ inline std::ostream& operator<<(std::ostream& out, const DrawOp& op) {
 
 inline void expectOps(const std::vector<DrawOp>& actual, const std::vector<DrawOp>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
-    for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(actual[k], expected[k]) << "operation " << k;
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(actual[k], expected[k]) << "operation " << k;
 }
 
 }  // namespace vendrimar::testing

@@ -176,7 +176,7 @@ TEST_F(MechanismViewTest, ZeroForceScaleFailsAtTheFirstForceTip) {
     EXPECT_EQ(s.yF21, 0);
 }
 
-// A position that a double holds but a float cannot fails at its first drawing, not in its statement.
+// A position a double holds but a float cannot fails at its first drawing, not in its statement.
 TEST_F(MechanismViewTest, CoordinateBeyondSinglePrecisionIsADrawingError) {
     rigidAtZero();
     s.X1 = 1e39;

@@ -53,7 +53,8 @@ struct OscillogramTest : ::testing::Test {
 TEST_F(OscillogramTest, GridRunsPastTheRightEdge) {
     DrawChartGrid(sim);
     std::vector<DrawOp> expected = {scaleOp(0, 5, 16.5f, -5)};
-    for (float y : {0, -1, 1, -2, 2, -3, 3, -4, 4}) expected.push_back(lineOp(0, y, 20, y, kColour1));
+    for (float y : {0, -1, 1, -2, 2, -3, 3, -4, 4})
+        expected.push_back(lineOp(0, y, 20, y, kColour1));
     for (float x = 2; x <= 20; x += 2) expected.push_back(lineOp(x, -5, x, 5, kColour1));
     expectOps(chart.ops, expected);
 }
@@ -206,7 +207,8 @@ class MarkerHeightTest : public ReferenceCurveTest,
 TEST_P(MarkerHeightTest, ConstantLawMarkerShowsTheSignOfM0) {
     s.M0 = GetParam().first;
     DrawReferenceCurve(sim);
-    for (size_t k = 1; k < chart.ops.size(); k += 2) ASSERT_EQ(chart.ops[k].y1, GetParam().second) << k;
+    for (size_t k = 1; k < chart.ops.size(); k += 2)
+        ASSERT_EQ(chart.ops[k].y1, GetParam().second) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, MarkerHeightTest,
@@ -222,9 +224,11 @@ TEST_F(ReferenceCurveTest, SinusoidalLawDrawsANormalisedSineAboutMinusFour) {
     for (int i = 1; i <= 2000; ++i) {
         const double t = 8.25 * i / 2000;
         // J1·fi1'' = -M0·sin(w0·t) from fi10, w10
-        const double angle = s.w10 * t + s.fi10 - s.M0 / s.J1 / s.w0 * (t - std::sin(s.w0 * t) / s.w0);
+        const double angle =
+            s.w10 * t + s.fi10 - s.M0 / s.J1 / s.w0 * (t - std::sin(s.w0 * t) / s.w0);
         ASSERT_NEAR(chart.ops[static_cast<size_t>(2 * i - 2)].y1, angle + 1, 1e-5) << i;
-        ASSERT_NEAR(chart.ops[static_cast<size_t>(2 * i - 1)].y1, -std::sin(s.w0 * t) - 4, 1e-6) << i;
+        const float marker = chart.ops[static_cast<size_t>(2 * i - 1)].y1;
+        ASSERT_NEAR(marker, -std::sin(s.w0 * t) - 4, 1e-6) << i;
     }
     EXPECT_NEAR(s.Ms, std::sin(2 * 8.25) * -3, 1e-12);
 }
