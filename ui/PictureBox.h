@@ -6,9 +6,9 @@
 // Pixel convention. Scale maps the user corners linearly onto the interior: user x1 .. x2 onto
 // pixel 0 .. width, y1 .. y2 onto 0 .. height. Pixel k covers [k, k + 1) of that map, its centre at
 // k + 0.5, and a point lights the pixel that contains it; so the top-left corner lights pixel
-// (0, 0) and a point exactly on the right or bottom edge lies outside. Segments light both end pixels;
-// a segment of zero length is one pixel. Circle radii are measured along x; a negative radius
-// draws the circle of its magnitude.
+// (0, 0) and a point exactly on the right or bottom edge lies outside. Segments light both end
+// pixels; a segment of zero length is one pixel. Circle radii are measured along x; a negative
+// radius draws the circle of its magnitude.
 //
 // Drawing is exact: one-pixel lines without antialiasing, colours written as given. A coordinate
 // whose pixel lies beyond ±2^31 (or is not a number) cannot be addressed and raises the drawing
