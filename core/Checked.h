@@ -7,8 +7,9 @@
 // statement leaves its inf or NaN in its target. `chk` tests an intermediate whose fault the end
 // result could hide: a denominator (x / inf is 0), the argument of atan, an operand of a comparison.
 //
-// The same sources build without the tests (VENDRIMAR_CHECKS=0) to measure what the tests cost; the
-// two builds live in different inline namespaces so that both can be linked into one benchmark.
+// The same sources build without the tests (VENDRIMAR_CHECKS=0), the range tests of the counters and
+// the vector subscripts included, to measure what the tests cost; the two builds live in different
+// inline namespaces so that both can be linked into one benchmark.
 
 #include <cmath>
 #include <cstdint>
@@ -55,7 +56,7 @@ public:
     constexpr Int16() = default;
     Int16(int v) { *this = v; }  // NOLINT(google-explicit-constructor): it is a number
     Int16& operator=(int v) {
-        if (v < -32768 || v > 32767) [[unlikely]]
+        if (VENDRIMAR_CHECKS && (v < -32768 || v > 32767)) [[unlikely]]
             raise(ErrorKind::Overflow);
         value_ = static_cast<std::int16_t>(v);
         return *this;
@@ -71,7 +72,7 @@ class Vec22 {
 public:
     static constexpr int kSlots = 22;
     double& operator()(int k) {
-        if (k < 0 || k >= kSlots) [[unlikely]]
+        if (VENDRIMAR_CHECKS && (k < 0 || k >= kSlots)) [[unlikely]]
             raise(ErrorKind::Subscript);
         return slot_[k];
     }
