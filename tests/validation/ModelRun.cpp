@@ -1,0 +1,48 @@
+#include "validation/ModelRun.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/RunSolver.h"
+#include "core/Start.h"
+
+namespace vendrimar::validation {
+
+std::vector<Probe> RunAndProbe(testing::Harness& t, int pumps) {
+    std::vector<Probe> probes;
+    probes.reserve(pumps);
+    t.win.onPump = [&t, &probes, pumps](int pump) {
+        const SimState& s = t.s;
+        // the joint quantities are those of the step's last stage, h after its start
+        probes.push_back({s.Tn, s.Y(1), s.Y(6), (s.E - s.E0) * 100 / s.E0,
+                          std::hypot(s.XA2 - s.X1, s.YA2 - s.Y1), std::hypot(s.XB2 - s.X3, s.YB2 - s.Y3),
+                          std::hypot(s.F21X - s.Fj21X, s.F21Y - s.Fj21Y),
+                          std::hypot(s.F23X - s.Fj23X, s.F23Y - s.Fj23Y)});
+        if (pump == pumps) Stop(t.sim);
+    };
+    Start(t.sim);
+    return probes;
+}
+
+Mechanism MechanismOf(const SimState& s) {
+    return Mechanism{s.m1, s.m2, s.m3, s.L1, s.L2, s.J4, s.M0, s.g};
+}
+
+std::vector<double> TimesOf(const std::vector<Probe>& probes) {
+    std::vector<double> times;
+    times.reserve(probes.size());
+    for (const Probe& p : probes) times.push_back(p.t);
+    return times;
+}
+
+}  // namespace vendrimar::validation
+
+namespace vendrimar::validation {
+
+std::string Figure(double value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4g", value);
+    return buf;
+}
+
+}  // namespace vendrimar::validation
