@@ -1,0 +1,53 @@
+// The main window: its controls, its adapter and its record, and its lifetime.
+
+#include "ui/Form1.h"
+
+#include <QCloseEvent>
+#include <QFont>
+
+#include "ui/AppIcon.h"
+#include "ui/Form2.h"
+#include "ui/PictureBox.h"
+#include "ui/QtWindowOps.h"
+#include "ui/RepaintThrottle.h"
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vendrimar1"));
+    setWindowIcon(vendrimar::ui::appIcon());
+    // the window is laid out in pixels, so is its text: a compact sans serif where there is one
+    QFont small = font();
+    small.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                       QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    small.setStyleHint(QFont::SansSerif);
+    small.setPixelSize(11);
+    small.setLetterSpacing(QFont::PercentageSpacing, 95);
+    setFont(small);
+    resize(796, 556);
+
+    c_ = vendrimar::ui::buildForm1Controls(this);
+    ops_ = std::make_unique<vendrimar::ui::QtWindowOps>(c_, this);
+    sim_ = std::make_unique<vendrimar::Sim>(*ops_, *c_.Picture1, *c_.Picture2);
+    throttle_ = new vendrimar::ui::RepaintThrottle(this, [this] { return sim_->runDepth > 0; });
+    ops_->setRepaintThrottle(throttle_);
+
+    connectHandlers();
+    Form_Load();
+}
+
+Form1::~Form1() {
+    delete throttle_;  // no paint may reach the filter once the record is gone
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!loaded_) return;
+    // unloaded at once: a run still on the stack ends at its next pump without touching the window,
+    // and the window with its record is destroyed once the outermost run has returned
+    loaded_ = false;
+    ops_->setMainWindowLoaded(false);
+    emit unloaded();
+    if (sim_->runDepth == 0) deleteLater();
+}
+
+Form2* Form1::aboutWindow() const { return about_; }

@@ -1,0 +1,68 @@
+#pragma once
+// The main window. It owns the simulation record and its window adapter for the life of the window;
+// its handlers are the controls' Click handlers, named after them.
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "core/Sim.h"
+#include "ui/Form1Controls.h"
+
+class Form2;
+
+namespace vendrimar::ui {
+class QtWindowOps;
+class RepaintThrottle;
+}  // namespace vendrimar::ui
+
+class Form1 final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    const vendrimar::ui::Form1Controls& controls() const { return c_; }
+    vendrimar::Sim& sim() { return *sim_; }
+    vendrimar::ui::QtWindowOps& windowOps() { return *ops_; }
+    vendrimar::ui::RepaintThrottle& repaintThrottle() { return *throttle_; }
+    Form2* aboutWindow() const;  // null while the About window is not loaded
+    bool isLoaded() const { return loaded_; }
+
+    // Selects an option as a click does and runs its Click handler; a disabled option ignores it.
+    void clickOption(vendrimar::OptionButton option);
+
+signals:
+    void unloaded();  // the window is closed; it is destroyed once no run is left on the stack
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectHandlers();
+
+    void Form_Load();
+    void Option1_Click();
+    void Option2_Click();
+    void Option8_Click();
+    void Option9_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command10_Click();
+
+    // Runs a button's run to its end; a window closed meanwhile is destroyed once it unwinds.
+    template <class Run>
+    void runFromButton(Run run);
+    void setElasticBoxesVisible(bool visible);
+
+    vendrimar::ui::Form1Controls c_;
+    std::unique_ptr<vendrimar::ui::QtWindowOps> ops_;
+    std::unique_ptr<vendrimar::Sim> sim_;
+    vendrimar::ui::RepaintThrottle* throttle_ = nullptr;  // a child of the window
+    QPointer<Form2> about_;
+    bool loaded_ = true;
+};

@@ -1,0 +1,118 @@
+// The main window's handlers: Load, the options that choose mode and method, the run buttons, Clear,
+// Exit and About.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/RunSolver.h"
+#include "core/Start.h"
+#include "graphics/MechanismView.h"
+#include "graphics/Oscillogram.h"
+#include "ui/Form1.h"
+#include "ui/Form2.h"
+#include "ui/QtWindowOps.h"
+#include "ui/RepaintThrottle.h"
+
+using vendrimar::OptionButton;
+using vendrimar::TextBox;
+
+namespace {
+
+// The boxes of the elastic-joint model, in the order the method options show and hide them.
+constexpr TextBox kElasticBoxes[] = {
+    TextBox::Text20, TextBox::Text21, TextBox::Text41, TextBox::Text42, TextBox::Text43, TextBox::Text44,
+    TextBox::Text45, TextBox::Text46, TextBox::Text47, TextBox::Text48, TextBox::Text49, TextBox::Text50,
+};
+
+}  // namespace
+
+void Form1::connectHandlers() {
+    auto onClick = [this](QAbstractButton* button, void (Form1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    onClick(c_.option(OptionButton::Option1), &Form1::Option1_Click);
+    onClick(c_.option(OptionButton::Option2), &Form1::Option2_Click);
+    onClick(c_.option(OptionButton::Option8), &Form1::Option8_Click);
+    onClick(c_.option(OptionButton::Option9), &Form1::Option9_Click);
+    onClick(c_.Command[1], &Form1::Command1_Click);
+    onClick(c_.Command[2], &Form1::Command2_Click);
+    onClick(c_.Command[3], &Form1::Command3_Click);
+    onClick(c_.Command[4], &Form1::Command4_Click);
+    onClick(c_.Command[5], &Form1::Command5_Click);
+    onClick(c_.Command[6], &Form1::Command6_Click);
+    onClick(c_.Command[10], &Form1::Command10_Click);
+}
+
+void Form1::clickOption(OptionButton option) {
+    c_.option(option)->click();  // checks it and emits clicked, unless it is disabled
+}
+
+void Form1::Form_Load() {
+    clickOption(OptionButton::Option2);
+    clickOption(OptionButton::Option5);
+    clickOption(OptionButton::Option8);
+    sim_->s.Pi = 3.141592654;
+    sim_->s.g = 9.81;
+    vendrimar::DrawMechanismGrid(*sim_);
+    vendrimar::DrawChartGrid(*sim_);
+}
+
+// "Тест": the test rotor runs on the elastic model's state, so that method is selected with it
+void Form1::Option1_Click() {
+    c_.option(OptionButton::Option9)->setEnabled(false);
+    if (!c_.option(OptionButton::Option8)->isChecked()) clickOption(OptionButton::Option8);
+}
+
+// "Решение": the method stays as it is
+void Form1::Option2_Click() { c_.option(OptionButton::Option9)->setEnabled(true); }
+
+void Form1::Option8_Click() { setElasticBoxesVisible(true); }
+
+void Form1::Option9_Click() { setElasticBoxesVisible(false); }
+
+void Form1::setElasticBoxesVisible(bool visible) {
+    for (TextBox box : kElasticBoxes) c_.text(box)->setVisible(visible);
+}
+
+template <class Run>
+void Form1::runFromButton(Run run) {
+    run();
+    if (sim_->runDepth > 0) return;  // an outer run is still on the stack
+    throttle_->paintNow();           // the run's last state is on screen as it ends
+    if (!loaded_) deleteLater();     // closed during the run: nothing uses the window any more
+}
+
+void Form1::Command1_Click() {
+    runFromButton([this] { vendrimar::Start(*sim_); });
+}
+
+void Form1::Command2_Click() { vendrimar::Stop(*sim_); }
+
+void Form1::Command3_Click() {
+    runFromButton([this] { vendrimar::Continue(*sim_); });
+}
+
+void Form1::Command10_Click() {
+    runFromButton([this] { vendrimar::StepNC0(*sim_); });
+}
+
+void Form1::Command4_Click() { close(); }
+
+void Form1::Command5_Click() { vendrimar::ClearGraphics(*sim_); }
+
+// "About": one window while it stays loaded; a new one, with its text composed afresh, after it closed
+void Form1::Command6_Click() {
+    if (!about_) {
+        about_ = new Form2;
+        ops_->setAboutWindowLoaded(true);
+        connect(about_, &Form2::unloaded, this, [this] {
+            about_ = nullptr;
+            ops_->setAboutWindowLoaded(false);
+        });
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}

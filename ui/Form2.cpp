@@ -1,0 +1,55 @@
+#include "ui/Form2.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/HelpText.h"
+#include "ui/Twips.h"
+
+using vendrimar::ui::twipRect;
+
+Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About"));
+    // a fixed place on the screen: the client area's corner 495 twips from the left, 5010 from the top
+    setGeometry(twipRect(495, 5010, 6345, 3495));
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipRect(0, 0, 6315, 2895));
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setWordWrapMode(QTextOption::WordWrap);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setAccessibleName(QStringLiteral("About"));
+
+    Label1 = new QLabel(QString::fromUtf8(vendrimar::ui::kCreditLine), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipRect(120, 3120, 4335, 615));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+
+    Command1 = new QPushButton(QString::fromUtf8("Закрыть"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipRect(5040, 3150, 1215, 300));
+    Command1->setAccessibleName(Command1->text());
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    Form_Load();
+}
+
+void Form2::Form_Load() {
+    helpText_ = vendrimar::ui::composeHelpText();
+    // the box shows each CR LF as one line break
+    QString shown = helpText_;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text1->setPlainText(shown);
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit unloaded();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The About window: the help text, the notice and the credit line, and its close button. Modeless;
+// loading it (constructing it) composes the help text afresh, closing it destroys it.
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class Form2 final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget* parent = nullptr);
+
+    QPlainTextEdit* Text1 = nullptr;  // the help text; the user may edit it until the window closes
+    QLabel* Label1 = nullptr;         // the credit line
+    QPushButton* Command1 = nullptr;  // "Закрыть"
+
+signals:
+    void unloaded();  // the window is closed and about to be destroyed
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    QString helpText_;  // the text the Load handler composes
+};

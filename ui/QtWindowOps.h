@@ -1,0 +1,59 @@
+#pragma once
+// The simulation's window operations on the Qt main window.
+//
+// The run reads input boxes at every screen update, so text() must be cheap: each box keeps its text
+// as UTF-8, refreshed when the box's text changes, and text() returns a view of that copy.
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/WindowOps.h"
+#include "ui/Form1Controls.h"
+
+namespace vendrimar::ui {
+
+class RepaintThrottle;
+
+class QtWindowOps final : public QObject, public WindowOps {
+public:
+    QtWindowOps(const Form1Controls& controls, QWidget* mainWindow);
+
+    std::string_view text(TextBox box) override;
+    void setText(TextBox box, std::string_view text) override;
+    void setVisible(TextBox box, bool visible) override;
+    bool optionValue(OptionButton option) override;
+    int checkValue(CheckBox box) override;
+    void msgBox(std::string_view text, std::string_view title) override;
+    int doEvents() override;
+    bool mainWindowLoaded() override { return mainLoaded_; }
+
+    // The windows of the program that are loaded, as the event pump reports them.
+    void setMainWindowLoaded(bool loaded) { mainLoaded_ = loaded; }
+    void setAboutWindowLoaded(bool loaded) { aboutLoaded_ = loaded; }
+
+    // Where message boxes go: without a sink, a modal box with one OK button and no icon. A test
+    // puts its own sink here, so that no box ever waits for a click.
+    using MessageSink = std::function<void(const QString& text, const QString& title)>;
+    void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
+
+    void setRepaintThrottle(RepaintThrottle* throttle) { throttle_ = throttle; }
+
+    long long pumps() const { return pumps_; }  // turns of the event pump so far
+
+private:
+    void showMessageBox(const QString& text, const QString& title);
+
+    Form1Controls controls_;
+    QWidget* mainWindow_;
+    std::array<std::string, 53> utf8_;  // per text box, its text as the box shows it
+    RepaintThrottle* throttle_ = nullptr;
+    MessageSink messageSink_;
+    long long pumps_ = 0;
+    bool mainLoaded_ = true;
+    bool aboutLoaded_ = false;
+};
+
+}  // namespace vendrimar::ui
