@@ -70,14 +70,16 @@ TEST(ElasticValidation, TurningCrankLagsTheRigidOneOnlyByTheEnergyItsJointsHold)
     const double w10 = run.t.s.w10;
     const double slower = std::sqrt(w10 * w10 - 2 * run.energyHeldByJoints() / J0);
     const std::vector<Sample> lagging = Integrate(run.m, 0, slower, TimesOf(run.probes));
-    double worst = 0;
+    double worst = 0, widest = 0;
     for (std::size_t i = 0; i < run.probes.size(); ++i) {
         const double dfi = std::abs(run.probes[i].fi1 - run.ref[i].fi);
+        const double bound = std::abs(lagging[i].fi - run.ref[i].fi) + run.gapSum() / run.m.L1;
         worst = std::max(worst, dfi);
-        EXPECT_LT(dfi, std::abs(lagging[i].fi - run.ref[i].fi) + run.gapSum() / run.m.L1)
-            << "t = " << run.probes[i].t;
+        widest = std::max(widest, bound);
+        EXPECT_LT(dfi, bound) << "t = " << run.probes[i].t;
     }
     RecordProperty("max_dfi1_rad", Figure(worst));
+    RecordProperty("bound_at_end_rad", Figure(widest));
     EXPECT_GT(run.ref.back().fi, 3 * M_PI) << "more than one and a half turns";
 }
 

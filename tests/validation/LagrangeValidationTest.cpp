@@ -72,6 +72,7 @@ TEST_P(LagrangeAngleTest, DepartsFromTheReferenceOnlyByTheSeriesError) {
             << "t = " << run.probes[i].t;
     RecordProperty("max_dfi1_rad", Figure(run.worstDeparture()));
     RecordProperty("max_rel_inertia_error", Figure(inertiaError));
+    RecordProperty("bound_at_end_rad", Figure(inertiaError / 2 * fastest * run.probes.back().t));
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeSwingAndTurning, LagrangeAngleTest, ::testing::Values("0", "10"));
