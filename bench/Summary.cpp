@@ -39,6 +39,42 @@ double counter(const Figures& f, const char* name) {
 
 const char* verdict(bool met) { return met ? "met" : "NOT MET"; }
 
+constexpr double kUpdates = 8251;
+
+// Where an update's time goes with the real window: the sweep less the run loop alone, per update,
+// against the parts measured apart. The read-outs are measured as written outside a run, straight
+// into their boxes; during a run the window may hold them back to the next frame, so they are shown
+// beside the split rather than taken out of it.
+void PrintUpdateBreakdown(const std::map<std::string, Figures>& all, const Figures& loop) {
+    for (const auto& [name, sweep] : all) {
+        if (name.rfind("Window/sweep/", 0) != 0) continue;
+        const std::string platform = name.substr(std::string("Window/sweep/").size());
+        auto part = [&](const char* what) {
+            const Figures* f = find(all, std::string("Window/") + what + "/" + platform);
+            return f ? f->realSeconds : 0.0;
+        };
+        const double perUpdate = (sweep.realSeconds - loop.realSeconds) / kUpdates;
+        const double formatting = part("update/number_format");
+        const double reread = part("update/reread_boxes"), drawing = part("update/drawing");
+        const double painting = part("paint") * counter(sweep, "paints") / kUpdates;
+        const double rest = perUpdate - formatting - reread - drawing - painting;
+        auto row = [perUpdate](const char* what, double seconds) {
+            std::printf("    %-44s %9.1f us %6.1f %%\n", what, seconds * 1e6, 100 * seconds / perUpdate);
+        };
+        std::printf("\n  An update with the window on %s, beyond the run loop: %.1f us\n",
+                    platform.c_str(), perUpdate * 1e6);
+        row("number formatting of the 21 read-outs", formatting);
+        row("re-reading the eight boxes", reread);
+        row("drawing (traces and mechanism)", drawing);
+        std::printf("    %-44s %9.1f us %6.1f %%   (%.0f paints of %.2f ms)\n",
+                    "painting, at display rate", painting * 1e6, 100 * painting / perUpdate,
+                    counter(sweep, "paints"), part("paint") * 1e3);
+        row("the rest: the pump, the read-outs' boxes", rest);
+        std::printf("    (21 read-outs written straight into their boxes, outside a run: %.1f us)\n",
+                    part("update/readouts") * 1e6);
+    }
+}
+
 }  // namespace
 
 void PrintSummary(const std::map<std::string, Figures>& all) {
@@ -67,6 +103,14 @@ void PrintSummary(const std::map<std::string, Figures>& all) {
             std::printf("  %-37s %8.3f s   %.2fx the loop alone (target <= 2): %s\n", name.c_str(),
                         f.realSeconds, ratio, verdict(ratio <= 2));
         }
+    }
+
+    if (loop) PrintUpdateBreakdown(all, *loop);
+
+    for (const auto& [name, f] : all) {
+        if (name.rfind("Startup/", 0) != 0) continue;
+        std::printf("\n%-41s %8.0f ms   target <= 500 ms: %s\n", (name + ", launch to first paint").c_str(),
+                    f.realSeconds * 1e3, verdict(f.realSeconds <= 0.5));
     }
 
     std::printf("\nAllocations after warm-up   target 0 per step and 0 per update\n");

@@ -1,0 +1,180 @@
+// The default sweep with the real main window: Start pressed in the default state, Stop pressed in
+// the pump of the sweep's last update, as in the run loop's own benchmark. Then one screen update
+// taken apart: the re-reading of the eight boxes, the read-outs with and without their number
+// formatting, the drawing, and a paint of the whole window. What the sweep costs beyond these and the
+// run loop alone is the event pump's own work; the summary works it out.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+
+#include "bench/AllocationCounter.h"
+#include "bench/WindowBenchmarks.h"
+#include "core/BoxIO.h"
+#include "core/NumberFormat.h"
+#include "graphics/MechanismView.h"
+#include "graphics/Oscillogram.h"
+#include "ui/Form1.h"
+#include "ui/QtWindowOps.h"
+#include "ui/RepaintThrottle.h"
+
+namespace vendrimar::bench {
+namespace {
+
+using enum TextBox;
+
+constexpr long kSweepUpdates = 8'250;
+constexpr long kWarmUpdates = 100;
+
+// A main window as the program shows it, with message boxes recorded instead of waiting for a click.
+struct ShownWindow {
+    ShownWindow() : form(new Form1) {
+        form->windowOps().setMessageSink([this](const QString& text, const QString&) { messages += text; });
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    ~ShownWindow() {
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    ShownWindow(const ShownWindow&) = delete;
+    ShownWindow& operator=(const ShownWindow&) = delete;
+
+    Form1* form;
+    QString messages;
+};
+
+void BM_WindowSweep(benchmark::State& state) {
+    long long allocations = 0, paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShownWindow w;
+        ui::QtWindowOps& ops = w.form->windowOps();
+        const long long paintsBefore = w.form->repaintThrottle().paints();
+        long long atWarm = 0;
+        // looks at every turn of the pump: Stop goes in at the sweep's last update
+        QTimer atPump;
+        QObject::connect(&atPump, &QTimer::timeout, [&] {
+            if (ops.pumps() == kWarmUpdates) atWarm = allocationCount();
+            if (ops.pumps() == kSweepUpdates) {
+                allocations += allocationCount() - atWarm;
+                atPump.stop();
+                w.form->controls().Command[2]->click();
+            }
+        });
+        atPump.start(0);
+        state.ResumeTiming();
+
+        w.form->controls().Command[1]->click();
+
+        state.PauseTiming();
+        paints += w.form->repaintThrottle().paints() - paintsBefore;
+        if (ops.pumps() != kSweepUpdates || !w.messages.isEmpty())
+            state.SkipWithError("the sweep did not run to its end");
+        state.ResumeTiming();
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["paints"] = benchmark::Counter(static_cast<double>(paints) / runs);
+    state.counters["allocs_per_update"] =
+        benchmark::Counter(static_cast<double>(allocations) / runs / (kSweepUpdates - kWarmUpdates));
+}
+
+// The window after a short default run, with every figure of an update in place.
+struct UpdatedWindow : ShownWindow {
+    UpdatedWindow() {
+        QTimer atPump;
+        QObject::connect(&atPump, &QTimer::timeout, [this, &atPump] {
+            if (form->windowOps().pumps() < kWarmUpdates) return;
+            atPump.stop();
+            form->controls().Command[2]->click();
+        });
+        atPump.start(0);
+        form->controls().Command[1]->click();
+    }
+    Sim& sim() { return form->sim(); }
+};
+
+constexpr TextBox kReadouts[] = {Text10, Text31, Text32, Text33, Text34, Text35, Text36,
+                                 Text37, Text38, Text39, Text40, Text41, Text42, Text43,
+                                 Text44, Text45, Text46, Text47, Text48, Text49, Text50};
+
+// the values an update shows, in the order it shows them
+void readoutValues(const SimState& s, double (&v)[21]) {
+    const double shown[21] = {s.T,    s.fi1 * 180 / s.Pi, s.w1,  s.fi2 * 180 / s.Pi, s.w2, s.VX1,
+                              s.VY1,  s.VX2, s.VY2, s.VX3, (s.E - s.E0) * 100 / s.E0, s.F21X,
+                              s.Fj21X, s.F21Y, s.Fj21Y, s.F23X, s.Fj23X, s.F23Y, s.Fj23Y, s.MJ1, s.MJ2};
+    for (int i = 0; i < 21; ++i) v[i] = shown[i];
+}
+
+// Two sets of values shown in turn, so that every write changes its box as in a run.
+struct ChangingValues {
+    explicit ChangingValues(const SimState& s) {
+        readoutValues(s, v[0]);
+        for (int i = 0; i < 21; ++i) v[1][i] = v[0][i] * 1.000001 + 1e-9;
+    }
+    const double (&next())[21] { return v[turn ^= 1]; }
+    double v[2][21];
+    int turn = 0;
+};
+
+void BM_UpdateReadouts(benchmark::State& state) {
+    UpdatedWindow w;
+    ChangingValues values(w.sim().s);
+    for (auto _ : state) {
+        const auto& v = values.next();
+        for (int i = 0; i < 21; ++i) ShowReal(w.form->windowOps(), kReadouts[i], v[i]);
+    }
+}
+
+void BM_UpdateNumberFormat(benchmark::State& state) {
+    UpdatedWindow w;
+    ChangingValues values(w.sim().s);
+    char buf[kRealTextSize];
+    for (auto _ : state)
+        for (double x : values.next()) benchmark::DoNotOptimize(formatReal(x, buf));
+}
+
+void BM_UpdateRereadBoxes(benchmark::State& state) {
+    UpdatedWindow w;
+    WindowOps& ops = w.form->windowOps();
+    for (auto _ : state)
+        for (TextBox box : {Text11, Text12, Text13, Text14, Text15, Text6, Text18, Text22})
+            benchmark::DoNotOptimize(ReadReal(ops, box));
+}
+
+void BM_UpdateDrawing(benchmark::State& state) {
+    UpdatedWindow w;
+    for (auto _ : state) {
+        PlotTraces(w.sim());
+        DrawMechanism(w.sim());
+    }
+}
+
+void BM_Paint(benchmark::State& state) {
+    UpdatedWindow w;
+    for (auto _ : state) w.form->repaint();
+}
+
+}  // namespace
+
+void RegisterWindowBenchmarks(const char* program) {
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    auto name = [&platform](const char* what) { return std::string(what) + "/" + platform; };
+    benchmark::RegisterBenchmark(name("Window/sweep").c_str(), BM_WindowSweep)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(name("Window/update/readouts").c_str(), BM_UpdateReadouts)->UseRealTime();
+    benchmark::RegisterBenchmark(name("Window/update/number_format").c_str(), BM_UpdateNumberFormat)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(name("Window/update/reread_boxes").c_str(), BM_UpdateRereadBoxes)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(name("Window/update/drawing").c_str(), BM_UpdateDrawing)->UseRealTime();
+    benchmark::RegisterBenchmark(name("Window/paint").c_str(), BM_Paint)->UseRealTime();
+    RegisterStartupBenchmark(program, platform);
+}
+
+}  // namespace vendrimar::bench
