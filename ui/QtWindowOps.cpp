@@ -22,17 +22,45 @@ QtWindowOps::QtWindowOps(const Form1Controls& controls, QWidget* mainWindow)
         if (!box) continue;
         std::string& cache = utf8_[id];
         cache = box->text().toStdString();
-        connect(box, &QLineEdit::textChanged, this, [&cache](const QString& t) { cache = t.toStdString(); });
+        connect(box, &QLineEdit::textChanged, this, [this, &cache](const QString& t) {
+            if (!showing_) cache = t.toStdString();
+        });
     }
+}
+
+void QtWindowOps::setRepaintThrottle(RepaintThrottle* throttle) {
+    throttle_ = throttle;
+    throttle_->setBeforePaint([this] { showWrittenTexts(); });
 }
 
 std::string_view QtWindowOps::text(TextBox box) { return utf8_[static_cast<size_t>(box)]; }
 
 void QtWindowOps::setText(TextBox box, std::string_view text) {
-    if (utf8_[static_cast<size_t>(box)] == text) return;
-    QLineEdit* edit = controls_.text(box);
-    edit->setText(fromUtf8(text));
+    const auto id = static_cast<size_t>(box);
+    if (utf8_[id] == text) return;
+    utf8_[id].assign(text);
+    if (throttle_ && throttle_->pacing()) {
+        unshown_[id] = true;
+        anyUnshown_ = true;
+    } else {
+        showText(id);
+    }
+}
+
+void QtWindowOps::showText(size_t id) {
+    QLineEdit* edit = controls_.Text[id];
+    showing_ = true;
+    edit->setText(QString::fromUtf8(utf8_[id].data(), static_cast<qsizetype>(utf8_[id].size())));
+    showing_ = false;
     edit->setCursorPosition(0);  // a long number shows its leading digits
+    unshown_[id] = false;
+}
+
+void QtWindowOps::showWrittenTexts() {
+    if (!anyUnshown_ || !mainLoaded_) return;
+    anyUnshown_ = false;
+    for (size_t id = 0; id < unshown_.size(); ++id)
+        if (unshown_[id]) showText(id);
 }
 
 void QtWindowOps::setVisible(TextBox box, bool visible) { controls_.text(box)->setVisible(visible); }
@@ -59,6 +87,7 @@ void QtWindowOps::showMessageBox(const QString& text, const QString& title) {
 
 int QtWindowOps::doEvents() {
     ++pumps_;
+    if (anyUnshown_ && throttle_->frameDue()) showWrittenTexts();  // their paint comes in the pump
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return (mainLoaded_ ? 1 : 0) + (aboutLoaded_ ? 1 : 0);
 }

@@ -3,6 +3,11 @@
 //
 // The run reads input boxes at every screen update, so text() must be cheap: each box keeps its text
 // as UTF-8, refreshed when the box's text changes, and text() returns a view of that copy.
+//
+// The run writes its read-outs at every update, thousands of times a second, and laying out a line
+// edit's text costs more than the steps between two updates. While a run paces the painting, a
+// written text goes into the box's copy at once (the run and text() see it) and into the line edit
+// when the window is next painted, so each frame shows the texts of the latest update.
 
 #include <QObject>
 #include <QString>
@@ -39,16 +44,24 @@ public:
     using MessageSink = std::function<void(const QString& text, const QString& title)>;
     void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
 
-    void setRepaintThrottle(RepaintThrottle* throttle) { throttle_ = throttle; }
+    // The window's paint pacing; its paints show the texts written meanwhile.
+    void setRepaintThrottle(RepaintThrottle* throttle);
 
     long long pumps() const { return pumps_; }  // turns of the event pump so far
 
+    // Puts the texts written since the last paint into their line edits.
+    void showWrittenTexts();
+
 private:
     void showMessageBox(const QString& text, const QString& title);
+    void showText(size_t id);
 
     Form1Controls controls_;
     QWidget* mainWindow_;
-    std::array<std::string, 53> utf8_;  // per text box, its text as the box shows it
+    std::array<std::string, 53> utf8_;  // per text box, its text
+    std::array<bool, 53> unshown_{};    // written, not yet in the line edit
+    bool anyUnshown_ = false;
+    bool showing_ = false;  // a line edit's text is being set from its copy
     RepaintThrottle* throttle_ = nullptr;
     MessageSink messageSink_;
     long long pumps_ = 0;

@@ -9,6 +9,7 @@ namespace vendrimar::ui {
 RepaintThrottle::RepaintThrottle(QWidget* window, std::function<bool()> active)
     : QObject(window), window_(window), active_(std::move(active)) {
     deferred_.setSingleShot(true);
+    deferred_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire early, inside the frame
     connect(&deferred_, &QTimer::timeout, this, &RepaintThrottle::paintNow);
     window_->installEventFilter(this);
 }
@@ -31,6 +32,7 @@ bool RepaintThrottle::eventFilter(QObject* watched, QEvent* event) {
     deferred_.stop();
     lastPaint_.start();
     ++paints_;
+    if (beforePaint_) beforePaint_();
     return false;
 }
 

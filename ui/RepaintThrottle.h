@@ -6,6 +6,7 @@
 // bind the run to the painting. Qt paints a window when it receives its update request; this filter
 // holds the request back while the last paint is less than one frame old and delivers it once the
 // frame has passed, so every write still reaches the screen, at most about 60 times a second.
+// Whatever must be in the widgets when they are painted is put there by the before-paint hook.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -26,6 +27,10 @@ public:
     // Paints whatever is waiting now, frame or not: at the end of a run and before a message box.
     void paintNow();
 
+    bool pacing() const { return active_(); }
+    bool frameDue() const { return !lastPaint_.isValid() || lastPaint_.elapsed() >= kFrameMs; }
+    void setBeforePaint(std::function<void()> hook) { beforePaint_ = std::move(hook); }
+
     long long paints() const { return paints_; }  // paints delivered so far
 
 protected:
@@ -34,6 +39,7 @@ protected:
 private:
     QWidget* window_;
     std::function<bool()> active_;
+    std::function<void()> beforePaint_;
     QElapsedTimer lastPaint_;
     QTimer deferred_;
     bool pending_ = false;
