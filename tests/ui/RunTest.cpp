@@ -218,19 +218,28 @@ private slots:
         spy.painted = &painted;
         time->installEventFilter(&spy);
 
-        const long long paintsBefore = form->repaintThrottle().paints();
+        // between the first update and the last, every paint is paced; a tenth of a second of updates
+        long long paintsAtFirst = 0, paints = 0;
         QElapsedTimer clock;
         PumpScript script(*form);
-        script.at(3000, [&] { press(2); });
+        script.at(1, [&] {
+            paintsAtFirst = form->repaintThrottle().paints();
+            clock.start();
+        });
+        script.at(
+            2,
+            [&] {
+                paints = form->repaintThrottle().paints() - paintsAtFirst;
+                press(2);
+            },
+            [&] { return clock.elapsed() >= 100; });
         script.start();
-        clock.start();
         press(1);
+        QVERIFY(!script.runaway());
         const qint64 elapsed = clock.elapsed();
-        const long long paints = form->repaintThrottle().paints() - paintsBefore;
-        QVERIFY(form->windowOps().pumps() >= 3000);
-        QVERIFY2(paints <= elapsed / ui::RepaintThrottle::kFrameMs + 2,
+        QVERIFY(form->windowOps().pumps() > 100);
+        QVERIFY2(paints <= elapsed / ui::RepaintThrottle::kFrameMs + 1 && paints >= 2,
                  qPrintable(QStringLiteral("%1 paints in %2 ms").arg(paints).arg(elapsed)));
-        QVERIFY(paints >= 1);
         QCOMPARE(painted, time->text());  // the time read-out as the run left it
         QVERIFY(time->text() != QStringLiteral("Text10"));
         time->removeEventFilter(&spy);

@@ -1,6 +1,7 @@
 // How far a default run gets in the window in a given time, against the same run headless.
 //   window_run_speed SECONDS          reports model time per second of the window and of the core
 //   window_run_speed SECONDS --show   starts a default run and leaves the window as it is
+//   window_run_speed SECONDS --window only the window painted at display rate (for a profiler)
 // Not a test: a measurement, and a way to put a running window in front of a screenshot.
 
 #include <QApplication>
@@ -69,6 +70,11 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(300, form, [form] { form->controls().Command[1]->click(); });
         QTimer::singleShot(static_cast<int>(seconds * 1000), form, [form] { form->controls().Command[2]->click(); });
         return QApplication::exec();
+    }
+    if (argc > 2 && std::strcmp(argv[2], "--window") == 0) {
+        const Measured m = windowRun(seconds, true);
+        std::printf("%.4f s of model time per second\n", m.modelSeconds / m.wallSeconds);
+        return 0;
     }
     const Measured core = headlessRun(seconds);
     const Measured paced = windowRun(seconds, true);

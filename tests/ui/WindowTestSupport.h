@@ -53,7 +53,7 @@ struct HeadlessTwin {
 };
 
 // Presses buttons from inside the run's event pump: each step runs at the first turn of the pump at
-// or after its own, and notes the turn it ran at. A run that outlives the script by far is stopped,
+// or after its own (and once its condition holds, if it has one), and notes the turn it ran at. A run that outlives the script by far is stopped,
 // so that a fault shows as a failed comparison, not as a test that never ends.
 class PumpScript {
 public:
@@ -61,7 +61,9 @@ public:
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
     }
-    void at(long long pump, std::function<void()> action) { steps_.push_back({pump, std::move(action), -1}); }
+    void at(long long pump, std::function<void()> action, std::function<bool()> when = {}) {
+        steps_.push_back({pump, std::move(action), std::move(when), -1});
+    }
     void start() {
         if (steps_.empty()) at(0, [] {});
         timer_.start();
@@ -73,13 +75,14 @@ private:
     struct Step {
         long long pump;
         std::function<void()> action;
+        std::function<bool()> when;  // the step also waits for this, if given
         long long ranAt;
     };
     void tick() {
         if (!form_) return timer_.stop();
         const long long now = ops_->pumps();
         if (next_ < steps_.size()) {
-            if (now < steps_[next_].pump) return;
+            if (now < steps_[next_].pump || (steps_[next_].when && !steps_[next_].when())) return;
             Step& step = steps_[next_++];
             step.ranAt = now;
             // a timer does not fire again inside its own slot; restarted, it serves a run that the
