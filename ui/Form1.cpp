@@ -3,26 +3,19 @@
 #include "ui/Form1.h"
 
 #include <QCloseEvent>
-#include <QFont>
 
 #include "ui/AppIcon.h"
 #include "ui/Form2.h"
 #include "ui/PictureBox.h"
 #include "ui/QtWindowOps.h"
 #include "ui/RepaintThrottle.h"
+#include "ui/WindowFont.h"
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vendrimar1"));
     setWindowIcon(vendrimar::ui::appIcon());
-    // the window is laid out in pixels, so is its text: a compact sans serif where there is one
-    QFont small = font();
-    small.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                       QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-    small.setStyleHint(QFont::SansSerif);
-    small.setPixelSize(11);
-    small.setLetterSpacing(QFont::PercentageSpacing, 95);
-    setFont(small);
+    setFont(vendrimar::ui::windowFont(font()));
     resize(796, 556);
 
     c_ = vendrimar::ui::buildForm1Controls(this);

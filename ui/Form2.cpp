@@ -7,6 +7,7 @@
 
 #include "ui/HelpText.h"
 #include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 using vendrimar::ui::twipRect;
 
@@ -14,6 +15,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
+    setFont(vendrimar::ui::windowFont(font()));
     // a fixed place on the screen: the client area's corner 495 twips from the left, 5010 from the top
     setGeometry(twipRect(495, 5010, 6345, 3495));
 

@@ -218,6 +218,6 @@ QString composeHelpText() {
 }
 
 const char* const kCreditLine =
-    "Vendrimar - учебная программа, распространяется свободно.\nАвторы: разработчики Vendrimar.";
+    "Распространяется свободно. © Авторы Vendrimar";
 
 }  // namespace vendrimar::ui

@@ -9,7 +9,8 @@ QString composeHelpText();
 
 inline constexpr int kHelpParagraphs = 16;
 
-// The credit line under the help text.
+// The notice and credit line under the help text: one line, the label's lower part lies outside
+// the window.
 extern const char* const kCreditLine;
 
 }  // namespace vendrimar::ui

@@ -57,10 +57,10 @@ QImage drawSketch() {
     p.setFont(font);
 
     // axes through the crank pivot
-    const QPointF pivot(34, 80);
-    arrow(p, QPointF(8, pivot.y()), QPointF(250, pivot.y()), kInk);
+    const QPointF pivot(52, 80);
+    arrow(p, QPointF(10, pivot.y()), QPointF(286, pivot.y()), kInk);
     arrow(p, QPointF(pivot.x(), 114), QPointF(pivot.x(), 6), kInk);
-    text(p, QPointF(244, pivot.y() + 12), "X", kInk);
+    text(p, QPointF(281, pivot.y() + 12), "X", kInk);
     text(p, QPointF(pivot.x() - 11, 13), "Y", kInk);
 
     // crank at fi1 = 55°, connecting rod, piston on the X axis
@@ -108,9 +108,9 @@ QImage drawSketch() {
 
     // the rod's forces on the crank (21) and on the piston (23), by components
     arrow(p, pin, pin + QPointF(0, -26), kForce);
-    text(p, pin + QPointF(-35, -17), "Fy21", kForce);
-    arrow(p, pin, pin + QPointF(-30, 0), kForce);
-    text(p, pin + QPointF(-36, 12), "Fx21", kForce);
+    text(p, pin + QPointF(4, -18), "Fy21", kForce);
+    arrow(p, pin, pin + QPointF(-24, 0), kForce);
+    text(p, pin + QPointF(-26, -4), "Fx21", kForce);
     arrow(p, piston, piston + QPointF(40, 0), kForce);
     text(p, piston + QPointF(30, -4), "Fx23", kForce);
     arrow(p, piston, piston + QPointF(0, -34), kForce);
