@@ -22,17 +22,21 @@ private slots:
         QTest::addColumn<bool>("closeBox");
         QTest::addColumn<bool>("aboutOpen");
         QTest::addColumn<bool>("nested");
-        QTest::newRow("Выход") << false << false << false;
-        QTest::newRow("close box") << true << false << false;
-        QTest::newRow("Выход, About open") << false << true << false;
-        QTest::newRow("close box, About open") << true << true << false;
-        QTest::newRow("Выход in a nested run") << false << false << true;
-        QTest::newRow("Выход in a nested run, About open") << false << true << true;
+        QTest::addColumn<bool>("posted");  // the nested run starts from a posted event
+        QTest::newRow("Выход") << false << false << false << false;
+        QTest::newRow("close box") << true << false << false << false;
+        QTest::newRow("Выход, About open") << false << true << false << false;
+        QTest::newRow("close box, About open") << true << true << false << false;
+        QTest::newRow("Выход in a nested run") << false << false << true << false;
+        QTest::newRow("Выход in a nested run, About open") << false << true << true << false;
+        // a nested run begun by a queued event, not inside the pump's timer
+        QTest::newRow("close box in a nested run from a posted click") << true << false << true << true;
     }
     void closingDuringARun() {
         QFETCH(bool, closeBox);
         QFETCH(bool, aboutOpen);
         QFETCH(bool, nested);
+        QFETCH(bool, posted);
         QPointer<Form1> form = new Form1;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -45,7 +49,11 @@ private slots:
         bool unloadedSignal = false;
         connect(form, &Form1::unloaded, [&] { unloadedSignal = true; });
         PumpScript script(*form);
-        if (nested) script.at(2, [&] { QTest::mouseClick(form->controls().Command[1], Qt::LeftButton); });
+        auto pressStart = [&] { QTest::mouseClick(form->controls().Command[1], Qt::LeftButton); };
+        if (nested && posted)
+            script.at(2, [&] { QMetaObject::invokeMethod(form, pressStart, Qt::QueuedConnection); });
+        else if (nested)
+            script.at(2, pressStart);
         script.at(nested ? 5 : 3, [&] {
             timeAtClose = form->controls().text(TextBox::Text10)->text();
             if (closeBox)

@@ -1,6 +1,7 @@
 // How far a default run gets in the window in a given time, against the same run headless.
 //   window_run_speed SECONDS          reports model time per second of the window and of the core
 //   window_run_speed SECONDS --show   starts a default run and leaves the window as it is
+//   window_run_speed SECONDS --about  the same, with the About window open beside it
 //   window_run_speed SECONDS --window only the window painted at display rate (for a profiler)
 // Not a test: a measurement, and a way to put a running window in front of a screenshot.
 
@@ -63,10 +64,12 @@ Measured headlessRun(double seconds) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 5;
-    if (argc > 2 && std::strcmp(argv[2], "--show") == 0) {
+    const bool about = argc > 2 && std::strcmp(argv[2], "--about") == 0;
+    if (about || (argc > 2 && std::strcmp(argv[2], "--show") == 0)) {
         QApplication::setWindowIcon(vendrimar::ui::appIcon());
         auto* form = new Form1;
         form->show();
+        if (about) form->controls().Command[6]->click();
         QTimer::singleShot(300, form, [form] { form->controls().Command[1]->click(); });
         QTimer::singleShot(static_cast<int>(seconds * 1000), form, [form] { form->controls().Command[2]->click(); });
         return QApplication::exec();
