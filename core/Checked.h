@@ -78,6 +78,9 @@ public:
     }
     double operator()(int k) const { return const_cast<Vec22&>(*this)(k); }
 
+    // For a loop that has checked its bounds once: the slot without the test.
+    double& unchecked(int k) { return slot_[k]; }
+
 private:
     double slot_[kSlots] = {};
 };

@@ -3,12 +3,91 @@
 // The time base advances before the first stage, so the four evaluations see Tn + h, Tn + 3h/2
 // (twice) and Tn + 2h, one step later than the textbook scheme; only a load that depends on time
 // (the sinusoidal moment) feels it. After the step T = Tn + h is one step ahead of the new state.
+//
+// Every loop runs K over the slots 1..N, the statements of one slot before the next. When N lies
+// inside the vectors (N is 10) no subscript and no counter can fail, so those loops index without
+// the subscript test; the test after every statement stays.
 
 #include "core/RK4Step.h"
 
 #include "models/Models.h"
 
 namespace VENDRIMAR_NS {
+namespace {
+
+// Y(K) from a stage increment and the start point, as the stages form it.
+struct HalfWay {
+    static double trial(double increment, double start) { return increment / 2 + start; }
+};
+struct FullWay {
+    static double trial(double increment, double start) { return start + increment; }
+};
+
+bool InsideTheVectors(int n) { return n < Vec22::kSlots; }
+
+void CopyStartPoint(SimState& s, int n) {
+    if (InsideTheVectors(n)) {
+        for (int k = 1; k <= n; ++k) {
+            s.K = k;
+            s.Y0.unchecked(k) = s.Y.unchecked(k);
+        }
+    } else {
+        for (s.K = 1; s.K <= n; s.K = s.K + 1) s.Y0(s.K) = s.Y(s.K);
+    }
+    s.K = n >= 1 ? n + 1 : 1;
+}
+
+// increment = h·F, then the stage's trial point Y from it
+template <class Way>
+void StageIncrements(SimState& s, Vec22& increment, int n) {
+    if (InsideTheVectors(n)) {
+        for (int k = 1; k <= n; ++k) {
+            s.K = k;
+            set(increment.unchecked(k), s.h * s.F.unchecked(k));
+            set(s.Y.unchecked(k), Way::trial(increment.unchecked(k), s.Y0.unchecked(k)));
+        }
+        s.K = n >= 1 ? n + 1 : 1;
+        return;
+    }
+    for (s.K = 1; s.K <= n; s.K = s.K + 1) {
+        set(increment(s.K), s.h * s.F(s.K));
+        set(s.Y(s.K), Way::trial(increment(s.K), s.Y0(s.K)));
+    }
+}
+
+// the last increment, without a trial point
+void LastIncrements(SimState& s, int n) {
+    if (InsideTheVectors(n)) {
+        for (int k = 1; k <= n; ++k) {
+            s.K = k;
+            set(s.K4.unchecked(k), s.h * s.F.unchecked(k));
+        }
+        s.K = n >= 1 ? n + 1 : 1;
+        return;
+    }
+    for (s.K = 1; s.K <= n; s.K = s.K + 1) set(s.K4(s.K), s.h * s.F(s.K));
+}
+
+// the weighted sum, formed left to right: 2·K2 + K1 + 2·K3 + K4, over 6, plus the start point
+double NewState(double k1, double k2, double k3, double k4, double start) {
+    return (2 * k2 + k1 + 2 * k3 + k4) / 6 + start;
+}
+
+void WeightedSum(SimState& s, int n) {
+    if (InsideTheVectors(n)) {
+        for (int k = 1; k <= n; ++k) {
+            s.K = k;
+            set(s.Y.unchecked(k), NewState(s.K1.unchecked(k), s.K2.unchecked(k), s.K3.unchecked(k),
+                                           s.K4.unchecked(k), s.Y0.unchecked(k)));
+        }
+        s.K = n >= 1 ? n + 1 : 1;
+        return;
+    }
+    for (s.K = 1; s.K <= n; s.K = s.K + 1)
+        set(s.Y(s.K), NewState(s.K1(s.K), s.K2(s.K), s.K3(s.K), s.K4(s.K), s.Y0(s.K)));
+}
+
+}  // namespace
 
 void ReadSelections(Sim& sim) {
     using enum OptionButton;
@@ -39,36 +118,25 @@ void RK4Step(Sim& sim) {
 
     set(s.Tn, s.Tn + s.h);
     s.T = s.Tn;
-    for (s.K = 1; s.K <= n; s.K = s.K + 1) s.Y0(s.K) = s.Y(s.K);
+    CopyStartPoint(s, n);
 
     // stage 1 at the start point
     EvalDerivatives(sim);
-    for (s.K = 1; s.K <= n; s.K = s.K + 1) {
-        set(s.K1(s.K), s.h * s.F(s.K));
-        set(s.Y(s.K), s.K1(s.K) / 2 + s.Y0(s.K));
-    }
+    StageIncrements<HalfWay>(s, s.K1, n);
 
     // stages 2 and 3 at the half step
     set(s.T, s.h / 2 + s.Tn);
     EvalDerivatives(sim);
-    for (s.K = 1; s.K <= n; s.K = s.K + 1) {
-        set(s.K2(s.K), s.h * s.F(s.K));
-        set(s.Y(s.K), s.K2(s.K) / 2 + s.Y0(s.K));
-    }
+    StageIncrements<HalfWay>(s, s.K2, n);
     EvalDerivatives(sim);
-    for (s.K = 1; s.K <= n; s.K = s.K + 1) {
-        set(s.K3(s.K), s.h * s.F(s.K));
-        set(s.Y(s.K), s.Y0(s.K) + s.K3(s.K));
-    }
+    StageIncrements<FullWay>(s, s.K3, n);
 
     // stage 4 at the full step
     set(s.T, s.Tn + s.h);
     EvalDerivatives(sim);
-    for (s.K = 1; s.K <= n; s.K = s.K + 1) set(s.K4(s.K), s.h * s.F(s.K));
+    LastIncrements(s, n);
 
-    // the weighted sum, formed left to right: 2·K2 + K1 + 2·K3 + K4, over 6, plus the start point
-    for (s.K = 1; s.K <= n; s.K = s.K + 1)
-        set(s.Y(s.K), (2 * s.K2(s.K) + s.K1(s.K) + 2 * s.K3(s.K) + s.K4(s.K)) / 6 + s.Y0(s.K));
+    WeightedSum(s, n);
 }
 
 }  // namespace VENDRIMAR_NS
