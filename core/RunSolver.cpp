@@ -9,7 +9,7 @@
 
 #include "core/BoxIO.h"
 #include "core/RK4Step.h"
-#include "core/Start.h"
+#include "core/Kinematics.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
 
@@ -55,21 +55,6 @@ Pass TestPass(Sim& sim, Handler& armed) {
     ShowReal(sim.win, Text49, -s.Ms);
     ShowReal(sim.win, Text10, s.T);
     return Pass::Update;
-}
-
-void CopyStateToNames(SimState& s) {
-    s.fi1 = s.Y(1);
-    s.fi2 = s.Y(2);
-    s.X2 = s.Y(3);
-    s.Y2 = s.Y(4);
-    s.X3 = s.Y(5);
-    s.Y3 = 0;
-    s.w1 = s.Y(6);
-    s.w2 = s.Y(7);
-    s.VX2 = s.Y(8);
-    s.VY2 = s.Y(9);
-    s.VX3 = s.Y(10);
-    s.VY3 = 0;
 }
 
 // Scales, step and offset typed during a run take effect at the update; the new h from the next pass.

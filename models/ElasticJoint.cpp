@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "core/Kinematics.h"
 #include "models/Models.h"
 
 namespace VENDRIMAR_NS {
@@ -18,19 +19,7 @@ namespace VENDRIMAR_NS {
 void Diffur1(Sim& sim) {
     SimState& s = sim.s;
 
-    // named copies of the state
-    s.fi1 = s.Y(1);
-    s.fi2 = s.Y(2);
-    s.X2 = s.Y(3);
-    s.Y2 = s.Y(4);
-    s.X3 = s.Y(5);
-    s.Y3 = 0;
-    s.w1 = s.Y(6);
-    s.w2 = s.Y(7);
-    s.VX2 = s.Y(8);
-    s.VY2 = s.Y(9);
-    s.VX3 = s.Y(10);
-    s.VY3 = 0;
+    CopyStateToNames(s);
     s.Fg = 0;
 
     // crank pin and rod ends

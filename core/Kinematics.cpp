@@ -2,10 +2,11 @@
 // fi1 and its velocity w1 fix every position and velocity. The crank pin is at L1·(cos fi1, sin fi1);
 // the rod's far end stays on y = 0, so its horizontal projection is L2x = sqrt(L2² − Y1²), its angle
 // fi2 = atan(−Y1 / L2x), and differentiating L2·sin fi2 = −Y1 gives w2 = −Lam·w1·cos fi1 / cos fi2.
+// Also the energy of those fields, and the named copies of the state vector that every model reads.
 
 #include <cmath>
 
-#include "core/Start.h"
+#include "core/Kinematics.h"
 
 namespace VENDRIMAR_NS {
 
@@ -39,6 +40,21 @@ double TotalEnergy(const SimState& s) {
     return (s.J1 + s.J4) * s.w1 * s.w1 / 2 + s.J2 * s.w2 * s.w2 / 2 +
            s.m2 * (s.VX2 * s.VX2 + s.VY2 * s.VY2) / 2 + s.m3 * s.VX3 * s.VX3 / 2 +
            s.m1 * s.g * (s.Y1 + s.L1) / 2 + s.m2 * s.g * (s.L1 / 2 + s.Y2);
+}
+
+void CopyStateToNames(SimState& s) {
+    s.fi1 = s.Y(1);
+    s.fi2 = s.Y(2);
+    s.X2 = s.Y(3);
+    s.Y2 = s.Y(4);
+    s.X3 = s.Y(5);
+    s.Y3 = 0;
+    s.w1 = s.Y(6);
+    s.w2 = s.Y(7);
+    s.VX2 = s.Y(8);
+    s.VY2 = s.Y(9);
+    s.VX3 = s.Y(10);
+    s.VY3 = 0;
 }
 
 }  // namespace VENDRIMAR_NS
