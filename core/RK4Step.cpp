@@ -43,8 +43,16 @@ void StageIncrements(SimState& s, Vec22& increment, int n) {
     if (InsideTheVectors(n)) {
         for (int k = 1; k <= n; ++k) {
             s.K = k;
-            set(increment.unchecked(k), s.h * s.F.unchecked(k));
-            set(s.Y.unchecked(k), Way::trial(increment.unchecked(k), s.Y0.unchecked(k)));
+            double& inc = increment.unchecked(k);
+            inc = s.h * s.F.unchecked(k);
+            // A trial point is a sum with the increment, so it is not finite whenever the increment
+            // is not: one test of it covers both statements, and only a fault looks at which failed.
+            const double trial = Way::trial(inc, s.Y0.unchecked(k));
+            if (VENDRIMAR_CHECKS && !isGood(trial)) [[unlikely]] {
+                chk(inc);
+                set(s.Y.unchecked(k), trial);
+            }
+            s.Y.unchecked(k) = trial;
         }
         s.K = n >= 1 ? n + 1 : 1;
         return;

@@ -109,5 +109,39 @@ TEST_F(RotorFixture, AFaultStopsTheStepWhereItHappens) {
     EXPECT_EQ(s.K1(1), 0) << "no later statement ran";
 }
 
+// A fault in a stage loop stops it at the failing statement of the failing slot: the increment of
+// slot 3, or its trial point when only the sum overflows. Later slots keep what they held.
+struct StageFault {
+    double F3, Y3;  // the slot's derivative (left by another model) and its start value
+    bool incrementFails;
+};
+
+class StageFaultTest : public RotorFixture, public ::testing::WithParamInterface<StageFault> {};
+
+TEST_P(StageFaultTest, StopsAtTheFailingStatement) {
+    SimState& s = t.s;
+    s.h = 10;
+    s.F(3) = GetParam().F3;
+    s.Y(3) = GetParam().Y3;
+    s.K1(3) = s.K1(4) = -1;  // what the previous step left
+    s.Y(4) = 7;
+    EXPECT_THROW(RK4Step(t.sim), RunTimeError);
+    EXPECT_EQ(int(s.K), 3);
+    EXPECT_EQ(s.K1(4), -1);
+    EXPECT_EQ(s.Y(4), 7);
+    if (GetParam().incrementFails) {
+        EXPECT_TRUE(std::isinf(s.K1(3)));
+        EXPECT_EQ(s.Y(3), GetParam().Y3) << "the trial point was not formed";
+    } else {
+        EXPECT_EQ(s.K1(3), 10 * GetParam().F3);
+        EXPECT_TRUE(std::isinf(s.Y(3)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, StageFaultTest,
+                         ::testing::Values(StageFault{1e308, 0, true},        // h·F overflows
+                                           StageFault{1e307, 1.7e308, false}  // K1/2 + Y0 overflows
+                                           ));
+
 }  // namespace
 }  // namespace vendrimar
