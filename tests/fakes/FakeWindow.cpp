@@ -22,9 +22,6 @@ FakeWindow::FakeWindow() {
 }
 
 void FakeWindow::select(OptionButton o) {
-    // read-outs show their own names until their first update
-    for (int b : {10, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
-        texts[static_cast<TextBox>(b)] = "Text" + std::to_string(b);
     using enum OptionButton;
     static const std::vector<std::vector<OptionButton>> groups = {
         {Option1, Option2}, {Option4, Option5}, {Option8, Option9, Option10, Option11}};
