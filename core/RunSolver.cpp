@@ -112,8 +112,10 @@ Pass SolutionPass(Sim& sim, Handler& armed) {
     set(s.E, TotalEnergy(s));
 
     // the crank's lowest point, reached turning forwards or backwards (fi1 is never reduced)
-    if (sim.win.checkValue(CheckBox::Check21) == 1 && s.fi1 > chk(3 * s.Pi / 2)) return Pass::AngleLimit;
-    if (sim.win.checkValue(CheckBox::Check21) == 1 && s.fi1 < chk(-s.Pi / 2)) return Pass::AngleLimit;
+    if (sim.win.checkValue(CheckBox::Check21) == 1) {
+        if (s.fi1 > chk(3 * s.Pi / 2)) return Pass::AngleLimit;
+        if (s.fi1 < chk(-s.Pi / 2)) return Pass::AngleLimit;
+    }
 
     s.NC = s.NC + 1;
     if (s.NC < s.NC0) return Pass::Plain;
