@@ -12,9 +12,9 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchSim.h"
-#include "core/RK4Step.h"
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RK4Step.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 
 namespace VENDRIMAR_NS {
 namespace {

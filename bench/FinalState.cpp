@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "bench/BenchSim.h"
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 
 namespace {
 

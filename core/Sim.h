@@ -3,8 +3,8 @@
 // drawing surfaces. Every routine of the core, the models and the graphics works on this alone.
 
 #include "core/SimState.h"
+#include "core/Surface.h"
 #include "core/WindowOps.h"
-#include "graphics/Surface.h"
 
 namespace VENDRIMAR_NS {
 

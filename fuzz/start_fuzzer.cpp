@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "core/NumberFormat.h"
-#include "core/RunSolver.h"
-#include "core/Start.h"
 #include "fakes/Harness.h"
 
 namespace vendrimar {

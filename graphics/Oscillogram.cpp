@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-#include "graphics/MechanismView.h"
 #include "graphics/Plotting.h"
 
 namespace VENDRIMAR_NS {
@@ -149,13 +148,6 @@ void DrawReferenceCurve(Sim& sim) {
 void PlotTestPoint(Sim& sim) {
     SimState& s = sim.s;
     drawCircle(sim.Picture2, s.Tsw / s.Mt, s.fi1 / s.Mfi1 + s.Yoff, kTestRingRadius, kColour1);
-}
-
-void ClearGraphics(Sim& sim) {
-    sim.Picture1.Cls();
-    sim.Picture2.Cls();
-    DrawMechanismGrid(sim);
-    DrawChartGrid(sim);
 }
 
 }  // namespace VENDRIMAR_NS

@@ -6,7 +6,7 @@
 // coordinates raises does not depend on the compiler.
 
 #include "core/Checked.h"
-#include "graphics/Surface.h"
+#include "core/Surface.h"
 
 namespace VENDRIMAR_NS {
 

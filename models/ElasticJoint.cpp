@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "core/Kinematics.h"
+#include "models/Kinematics.h"
 #include "models/Models.h"
 
 namespace VENDRIMAR_NS {

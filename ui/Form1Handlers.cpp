@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/ClearGraphics.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
 #include "ui/Form1.h"

@@ -19,7 +19,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "graphics/Surface.h"
+#include "core/Surface.h"
 
 class PictureBox : public QWidget, public vendrimar::Surface {
 public:

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "graphics/Surface.h"
+#include "core/Surface.h"
 
 namespace vendrimar::testing {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "fakes/Harness.h"
 #include "models/Models.h"
 

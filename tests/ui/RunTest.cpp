@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "WindowTestSupport.h"
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "ui/RepaintThrottle.h"
 
 using namespace vendrimar;

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "fakes/FakeWindow.h"
 #include "fakes/RecordingSurface.h"
 #include "ui/AppIcon.h"

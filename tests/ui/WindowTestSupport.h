@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RunSolver.h"
+#include "control/RunSolver.h"
 #include "core/Sim.h"
 #include "fakes/FakeWindow.h"
 #include "graphics/MechanismView.h"

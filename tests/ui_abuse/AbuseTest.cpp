@@ -18,7 +18,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
-#include "core/RunSolver.h"
+#include "control/RunSolver.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/QtWindowOps.h"

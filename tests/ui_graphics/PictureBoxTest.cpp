@@ -6,8 +6,8 @@
 #include <cmath>
 #include <functional>
 
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "fakes/FakeWindow.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "fakes/Harness.h"
 
 namespace vendrimar {

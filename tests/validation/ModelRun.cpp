@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 
 namespace vendrimar::validation {
 

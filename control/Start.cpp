@@ -2,12 +2,13 @@
 // with undeformed joints whatever model the run integrates; then the run loop takes over.
 // Nothing is rolled back on a failure: every field read or computed before it keeps its value.
 
-#include "core/Start.h"
+#include "control/Start.h"
 
+#include "control/RunSolver.h"
 #include "core/BoxIO.h"
-#include "core/RunSolver.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
+#include "models/Kinematics.h"
 
 namespace VENDRIMAR_NS {
 namespace {

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/Kinematics.h"
 #include "core/Sim.h"
 
 namespace VENDRIMAR_NS {

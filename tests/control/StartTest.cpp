@@ -4,9 +4,10 @@
 
 #include <cmath>
 
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "fakes/Harness.h"
+#include "models/Kinematics.h"
 
 namespace vendrimar {
 namespace {

@@ -3,15 +3,15 @@
 // armed at that moment: the solving handler until the call's first update arms the display handler,
 // which then stays armed for the rest of the call.
 
-#include "core/RunSolver.h"
+#include "control/RunSolver.h"
 
 #include <cmath>
 
+#include "control/RK4Step.h"
 #include "core/BoxIO.h"
-#include "core/RK4Step.h"
-#include "core/Kinematics.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
+#include "models/Kinematics.h"
 
 namespace VENDRIMAR_NS {
 

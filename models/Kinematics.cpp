@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/Kinematics.h"
+#include "models/Kinematics.h"
 
 namespace VENDRIMAR_NS {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/RK4Step.h"
+#include "control/RK4Step.h"
 #include "fakes/Harness.h"
 
 namespace vendrimar {

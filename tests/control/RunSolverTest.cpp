@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "core/NumberFormat.h"
-#include "core/RunSolver.h"
-#include "core/Start.h"
 #include "fakes/Harness.h"
 
 namespace vendrimar {

@@ -8,7 +8,7 @@
 // inside the vectors (N is 10) no subscript and no counter can fail, so those loops index without
 // the subscript test; the test after every statement stays.
 
-#include "core/RK4Step.h"
+#include "control/RK4Step.h"
 
 #include "models/Models.h"
 
