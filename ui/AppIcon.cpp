@@ -7,10 +7,7 @@
 
 namespace vendrimar::ui {
 
-QImage drawAppIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+void paintAppIcon(QPainter& p, int size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size;
 
@@ -53,6 +50,13 @@ QImage drawAppIcon(int size) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(170, 255, 150), std::max(1.2, s / 20), Qt::SolidLine, Qt::RoundCap));
     p.drawPath(wave);
+}
+
+QImage drawAppIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintAppIcon(painter, size);
     return image;
 }
 

@@ -8,7 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vendrimar"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vendrimar"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vendrimar.Vendrimar"));
     QApplication::setWindowIcon(vendrimar::ui::appIcon());
     QApplication::setQuitOnLastWindowClosed(true);  // an open About window keeps the program alive
 
