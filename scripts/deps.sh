@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, those that are missing only; sudo when not root.
+# Installs the Debian packages the program's build needs, and those named as arguments (./test, bench/run
+# and the packaging check add their own), the missing ones only; sudo when not root. apt-get update
+# runs only when something is missing.
 set -euo pipefail
-packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libboost-dev fonts-liberation python3 "$@")
+packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev fonts-liberation "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the Debian package as a packager would (no test or benchmark library found), installs it
+# with apt, runs the installed program, and removes the package again. Root or sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh dpkg-dev file  # dpkg-shlibdeps, and file that CPack finds the binaries with
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+apt=(env DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300)
+
+cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDRIMAR_TESTS=OFF -DVENDRIMAR_BENCH=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Boost=ON >/dev/null
+cmake --build build-deb -j"$(nproc)" >/dev/null
+rm -f build-deb/*.deb
+(cd build-deb && cpack -G DEB >/dev/null)
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-deb/CMakeCache.txt)
+deb=build-deb/vendrimar_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "cpack did not write $deb:"; ls build-deb/*.deb; exit 1; }
+echo "$deb: $(stat -c %s "$deb") bytes"
+dpkg-deb -f "$deb" Depends | sed 's/^/Depends: /'
+
+"${apt[@]}" install -y "./$deb" >/dev/null
+trap '"${apt[@]}" remove -y vendrimar >/dev/null' EXIT
+[ "$(dpkg-query -W -f='${Version}' vendrimar)" = "$version" ] || { echo "apt installed another version"; exit 1; }
+
+# The installed window on the offscreen platform, still up after two seconds: it found its
+# libraries and plugins and did not fail on start.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 2 /usr/bin/vendrimar || status=$?
+[ $status -eq 124 ] || { echo "the installed vendrimar ended with status $status within two seconds"; exit 1; }
+echo "installed vendrimar $version ran; removing it"
