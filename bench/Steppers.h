@@ -1,0 +1,27 @@
+#pragma once
+// The steps the step comparison measures side by side, behind one small interface: the program's
+// RK4Step as it ships, the same sources built without the statement checks, and the yardstick. Each
+// starts from the state a default run has at its first screen update and can go back to it, so that
+// every block of steps measured does the same work.
+
+#include <memory>
+
+namespace vendrimar::bench {
+
+enum class StepModel { Elastic, Lagrange, TestRotor };
+
+const char* StepModelName(StepModel m);
+
+class Stepper {
+public:
+    virtual ~Stepper() = default;
+    virtual void restart() = 0;        // back to the starting state
+    virtual void steps(long n) = 0;    // n steps, nothing else
+    virtual double crankAngle() = 0;   // Y(1), so that the steps cannot be optimised away
+};
+
+std::unique_ptr<Stepper> CheckedStepper(StepModel m);
+std::unique_ptr<Stepper> UncheckedStepper(StepModel m);
+std::unique_ptr<Stepper> YardstickStepper(StepModel m);
+
+}  // namespace vendrimar::bench

@@ -1,0 +1,150 @@
+// The straight-line steps. Every formula is the program's, term for term and in its order of
+// operations (a product chain left to right, a square formed on its own), so the results agree bit
+// for bit; only what a formula's value does not depend on is left out: the stores into a record, the
+// tests of every statement, the option reads through the window, the second sine of the same angle.
+
+#include "bench/Yardstick.h"
+
+#include <cmath>
+
+namespace vendrimar::yardstick {
+namespace {
+
+constexpr int kSlots = 10;
+
+// Ms = M0, or M0·sin(w0·T) under the sinusoidal law; positive resists forward rotation.
+[[gnu::always_inline]] inline double ResistingMoment(const Parameters& p, double t) {
+    return p.sinusoidalMoment ? std::sin(p.w0 * t) * p.M0 : p.M0;
+}
+
+// The two-stroke gas law from the crank pin and the sense of rotation.
+[[gnu::always_inline]] inline double GasForce(const Parameters& p, double x1, double y1, double w1) {
+    if (x1 > 0 && y1 > 0) return w1 >= 0 ? p.Fr : 0.2 * p.Fr;
+    if (x1 > 0 && y1 < 0) return 0.2 * p.Fr;
+    return 0;
+}
+
+// The classical step with the time base advanced first, the stages as the program forms them.
+template <class Derivatives>
+[[gnu::always_inline]] inline void Step(const Parameters& p, State& st, Derivatives derivatives) {
+    const double h = p.h;
+    double y0[kSlots + 1], y[kSlots + 1], f[kSlots + 1];
+    double k1[kSlots + 1], k2[kSlots + 1], k3[kSlots + 1];
+    for (int k = 1; k <= kSlots; ++k) {
+        y0[k] = st.Y[k];
+        y[k] = st.Y[k];
+        f[k] = st.F[k];
+    }
+    const double tn = st.Tn + h;
+
+    derivatives(tn, y, f);
+    for (int k = 1; k <= kSlots; ++k) {
+        k1[k] = h * f[k];
+        y[k] = k1[k] / 2 + y0[k];
+    }
+    const double half = h / 2 + tn;
+    derivatives(half, y, f);
+    for (int k = 1; k <= kSlots; ++k) {
+        k2[k] = h * f[k];
+        y[k] = k2[k] / 2 + y0[k];
+    }
+    derivatives(half, y, f);
+    for (int k = 1; k <= kSlots; ++k) {
+        k3[k] = h * f[k];
+        y[k] = y0[k] + k3[k];
+    }
+    derivatives(tn + h, y, f);
+    for (int k = 1; k <= kSlots; ++k) {
+        const double k4 = h * f[k];
+        st.Y[k] = (2 * k2[k] + k1[k] + 2 * k3[k] + k4) / 6 + y0[k];
+        st.F[k] = f[k];
+    }
+    st.Tn = tn;
+}
+
+}  // namespace
+
+void StepElastic(const Parameters& p, State& st) {
+    Step(p, st, [&p](double t, const double* y, double* f) {
+        const double fi1 = y[1], fi2 = y[2], X2 = y[3], Y2 = y[4], X3 = y[5];
+        const double w1 = y[6], w2 = y[7], VX2 = y[8], VY2 = y[9], VX3 = y[10];
+        const double Y3 = 0, VY3 = 0;
+        const double s1 = std::sin(fi1), c1 = std::cos(fi1);
+        const double s2 = std::sin(fi2), c2 = std::cos(fi2);
+        const double L1 = p.L1, L2 = p.L2;
+
+        const double X1 = c1 * L1, Y1 = s1 * L1;
+        const double XA2 = X2 - c2 * L2 / 2, YA2 = Y2 - s2 * L2 / 2;
+        const double XB2 = c2 * L2 / 2 + X2, YB2 = s2 * L2 / 2 + Y2;
+        const double VX1 = -L1 * w1 * s1, VY1 = L1 * w1 * c1;
+        const double VXA2 = L2 * w2 * s2 / 2 + VX2, VYA2 = VY2 - L2 * w2 * c2 / 2;
+        const double VXB2 = VX2 - L2 * w2 * s2 / 2, VYB2 = L2 * w2 * c2 / 2 + VY2;
+        const double Fj21X = (VXA2 - VX1) * p.kj, Fj21Y = (VYA2 - VY1) * p.kj;
+        const double Fj23X = (VXB2 - VX3) * p.kj, Fj23Y = (VYB2 - VY3) * p.kj;
+        const double F21X = (XA2 - X1) * p.kF + Fj21X, F21Y = (YA2 - Y1) * p.kF + Fj21Y;
+        const double F23X = (XB2 - X3) * p.kF + Fj23X, F23Y = (YB2 - Y3) * p.kF + Fj23Y;
+        const double Fg = GasForce(p, X1, Y1, w1);
+        const double Ms = ResistingMoment(p, t);
+        const double FX2 = -F21X - F23X;
+        const double FY2 = -F21Y - F23Y - p.m2 * p.g;
+        const double FX3 = F23X - Fg;
+        const double MJ1 = (-F21X) * L1 * s1 + F21Y * L1 * c1 - p.m1 * p.g * L1 * c1 / 2 - Ms;
+        const double MJ2 = (F23X - F21X) * L2 * s2 / 2 + (F21Y - F23Y) * L2 * c2 / 2;
+
+        for (int i = 1; i <= 5; ++i) f[i] = y[i + 5];
+        f[6] = MJ1 / (p.J1 + p.J4);
+        f[7] = MJ2 / p.J2;
+        f[8] = FX2 / p.m2;
+        f[9] = FY2 / p.m2;
+        f[10] = FX3 / p.m3;
+    });
+}
+
+void StepLagrange(const Parameters& p, State& st) {
+    // the crank pin the gas test reads: the stored one, until a stage that meets the gas stores anew
+    double X1 = st.X1, Y1 = st.Y1;
+    Step(p, st, [&p, &X1, &Y1](double t, const double* y, double* f) {
+        const double fi1 = y[1], w1 = y[6];
+        const double L1 = p.L1, Lam = p.Lam, g = p.g;
+        const double s1 = std::sin(fi1), c1 = std::cos(fi1);
+        const double s2 = std::sin(2 * fi1), c2 = std::cos(2 * fi1);
+
+        const double S1 = s1 + 0.25 * Lam * s2;
+        const double S2 = s1 + 0.5 * Lam * s2;
+        const double C2 = c1 + 0.5 * Lam * c2;
+        const double Q = (1 - 0.25 * Lam * Lam) + 0.25 * Lam * Lam * c2;
+
+        const double JaInertia = ((c1 * c1) / (Q * Q) + (3 * (c1 * c1) + 12 * (S1 * S1))) * (p.m2 * g);
+        const double JbInertia = (S2 * S2) * (12 * p.m3 * g);
+        const double Jpr = (L1 * L1) * (4 * p.m1 * g + JaInertia + JbInertia) / 12 / g;
+
+        const double Ja = ((1 - 0.75 * (Lam * Lam)) - 0.25 * (Lam * Lam) * c2) * s2 / std::pow(Q, 3);
+        const double Jb = 24 * p.m3 * g * S2 * (Lam * c2 + c1);
+        const double Jd = (L1 * L1) * (p.m2 * g * (24 * S1 * C2 - 3 * s2 - Ja) + Jb) / 24 / g;
+
+        const double Fg = GasForce(p, X1, Y1, w1);
+        double Ms = ResistingMoment(p, t);
+        if (Fg != 0) {
+            X1 = c1 * L1;
+            Y1 = s1 * L1;
+            const double L2x = std::sqrt(p.L2 * p.L2 - Y1 * Y1);
+            const double fi2 = std::atan(-Y1 / L2x);
+            Ms = (Ms - Fg * Y1) + Fg * X1 * std::tan(fi2);
+        }
+
+        for (int i = 1; i <= 5; ++i) f[i] = y[i + 5];
+        f[6] = ((-Ms) - c1 * L1 * g * (p.m1 + p.m2) / 2 - (w1 * w1) * Jd) / (Jpr + p.J4);
+    });
+    st.X1 = X1;
+    st.Y1 = Y1;
+}
+
+void StepTestRotor(const Parameters& p, State& st) {
+    Step(p, st, [&p](double t, const double* y, double* f) {
+        const double Ms = ResistingMoment(p, t);
+        f[1] = y[6];
+        f[6] = -Ms / (p.J1 + p.J4);
+    });
+}
+
+}  // namespace vendrimar::yardstick
