@@ -2,6 +2,7 @@
 
 #include "ui/Form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 #include "ui/AppIcon.h"
@@ -39,8 +40,38 @@ void Form1::closeEvent(QCloseEvent* event) {
     // and the window with its record is destroyed once the outermost run has returned
     loaded_ = false;
     ops_->setMainWindowLoaded(false);
+    qApp->installEventFilter(this);  // input already queued for the window must not reach it
     emit unloaded();
-    if (sim_->runDepth == 0) deleteLater();
+    destroyWhenUnused();
+}
+
+void Form1::destroyWhenUnused() {
+    if (runningPresses_ == 0 && sim_->runDepth == 0) deleteLater();
+}
+
+namespace {
+
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: case QEvent::Wheel: case QEvent::KeyPress: case QEvent::KeyRelease:
+    case QEvent::Shortcut: case QEvent::ShortcutOverride: case QEvent::InputMethod:
+    case QEvent::ContextMenu: case QEvent::TouchBegin: case QEvent::TouchUpdate: case QEvent::TouchEnd:
+    case QEvent::TabletPress: case QEvent::TabletRelease: case QEvent::TabletMove:
+    case QEvent::DragEnter: case QEvent::DragMove: case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// Installed on the application once the window is closed: drops input for the window and its controls.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (loaded_ || !isUserInput(event->type())) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && (widget == this || isAncestorOf(widget));
 }
 
 Form2* Form1::aboutWindow() const { return about_; }

@@ -1,6 +1,10 @@
 #pragma once
 // The main window. It owns the simulation record and its window adapter for the life of the window;
 // its handlers are the controls' Click handlers, named after them.
+//
+// Once the window is closing, none of its handlers acts and the input still queued for it is
+// dropped; the window, its record and its adapter live until the last press that is running from
+// it (a run and everything nested in its pump) has returned.
 
 #include <QPointer>
 #include <QWidget>
@@ -37,6 +41,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectHandlers();
@@ -57,6 +62,7 @@ private:
     // Runs a button's run to its end; a window closed meanwhile is destroyed once it unwinds.
     template <class Run>
     void runFromButton(Run run);
+    void destroyWhenUnused();
     void setElasticBoxesVisible(bool visible);
 
     vendrimar::ui::Form1Controls c_;
@@ -65,4 +71,5 @@ private:
     vendrimar::ui::RepaintThrottle* throttle_ = nullptr;  // a child of the window
     QPointer<Form2> about_;
     bool loaded_ = true;
+    int runningPresses_ = 0;  // run buttons' handlers on the stack, nested ones included
 };

@@ -30,8 +30,11 @@ constexpr TextBox kElasticBoxes[] = {
 }  // namespace
 
 void Form1::connectHandlers() {
+    // a closing window's controls may still be clicked from code or by input queued before the close
     auto onClick = [this](QAbstractButton* button, void (Form1::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, handler);
+        connect(button, &QAbstractButton::clicked, this, [this, handler] {
+            if (loaded_) (this->*handler)();
+        });
     };
     onClick(c_.option(OptionButton::Option1), &Form1::Option1_Click);
     onClick(c_.option(OptionButton::Option2), &Form1::Option2_Click);
@@ -79,10 +82,12 @@ void Form1::setElasticBoxesVisible(bool visible) {
 
 template <class Run>
 void Form1::runFromButton(Run run) {
+    ++runningPresses_;
     run();
-    if (sim_->runDepth > 0) return;  // an outer run is still on the stack
-    throttle_->paintNow();           // the run's last state is on screen as it ends
-    if (!loaded_) deleteLater();     // closed during the run: nothing uses the window any more
+    --runningPresses_;
+    if (runningPresses_ > 0 || sim_->runDepth > 0) return;  // an outer run is still on the stack
+    throttle_->paintNow();  // the run's last state is on screen as it ends
+    if (!loaded_) destroyWhenUnused();  // closed during the run: nothing uses the window any more
 }
 
 void Form1::Command1_Click() {
