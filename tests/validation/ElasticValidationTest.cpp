@@ -22,7 +22,7 @@ struct ElasticRun {
     explicit ElasticRun(const char* w10) {
         t.setText(Text7, w10);
         probes = RunAndProbe(t, kPumps);
-        m = MechanismOf(t.s);
+        m = MechanismOf(t);
         ref = Integrate(m, t.s.fi10, t.s.w10, TimesOf(probes));
         for (const Sample& r : ref) {
             const JointForces f = RigidJointForces(m, r.fi, r.w);

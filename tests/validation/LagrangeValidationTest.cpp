@@ -41,7 +41,7 @@ struct LagrangeRun {
         t.setText(Text5, L2);
         t.win.select(OptionButton::Option9);
         probes = RunAndProbe(t, pumps);
-        m = MechanismOf(t.s);
+        m = MechanismOf(t);
         ref = Integrate(m, t.s.fi10, t.s.w10, TimesOf(probes));
     }
     double worstDeparture() const {

@@ -24,8 +24,19 @@ std::vector<Probe> RunAndProbe(testing::Harness& t, int pumps) {
     return probes;
 }
 
-Mechanism MechanismOf(const SimState& s) {
-    return Mechanism{s.m1, s.m2, s.m3, s.L1, s.L2, s.J4, s.M0, s.g};
+Mechanism MechanismOf(testing::Harness& t) {
+    const SimState& s = t.s;
+    Mechanism m;
+    m.m1 = s.m1, m.m2 = s.m2, m.m3 = s.m3;
+    m.L1 = s.L1, m.L2 = s.L2;
+    m.J4 = s.J4;
+    m.M0 = s.M0;
+    m.sinusoidal = t.win.optionValue(OptionButton::Option4);
+    m.w0 = s.w0;
+    m.momentDelay = s.h;
+    m.Fr = s.Fr;
+    m.g = s.g;
+    return m;
 }
 
 std::vector<double> TimesOf(const std::vector<Probe>& probes) {

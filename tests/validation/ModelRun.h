@@ -22,8 +22,10 @@ struct Probe {
 // where it presses Stop. The run must end without a message.
 std::vector<Probe> RunAndProbe(testing::Harness& t, int pumps);
 
-// The mechanism of a started run, as the reference takes it.
-Mechanism MechanismOf(const SimState& s);
+// The mechanism of a started run, as the reference takes it. The program's step feels a
+// time-dependent moment one step late (its stage times lie h after the textbook ones), and so does
+// the reference.
+Mechanism MechanismOf(testing::Harness& t);
 
 std::vector<double> TimesOf(const std::vector<Probe>& probes);
 

@@ -16,6 +16,16 @@ double RodInertia(const Mechanism& m) { return m.m2 * m.L2 * m.L2 / 12; }   // b
 
 }  // namespace
 
+double ResistingMoment(const Mechanism& m, double t) {
+    return m.sinusoidal ? m.M0 * std::sin(m.w0 * (t + m.momentDelay)) : m.M0;
+}
+
+double GasForce(const Mechanism& m, double fi, double w) {
+    const double x = m.L1 * std::cos(fi), y = m.L1 * std::sin(fi);
+    if (x <= 0 || y == 0) return 0;
+    return (y > 0 && w >= 0) ? m.Fr : 0.2 * m.Fr;
+}
+
 Geometry GeometryAt(const Mechanism& m, double fi) {
     const double s = std::sin(fi), c = std::cos(fi), L1 = m.L1, L2 = m.L2;
     Geometry g{};
@@ -56,21 +66,26 @@ double TotalEnergy(const Mechanism& m, double fi, double w) {
     return ReducedInertia(m, fi).J * w * w / 2 + PotentialEnergy(m, fi);
 }
 
-double CrankAcceleration(const Mechanism& m, double fi, double w) {
-    const Inertia in = ReducedInertia(m, fi);
-    const double weights = (m.m1 + m.m2) * m.g * m.L1 * std::cos(fi) / 2;
-    return (-weights - m.M0 - in.dJ * w * w / 2) / in.J;
+double LoadMoment(const Mechanism& m, double fi, double w, double t) {
+    const double gas = GasForce(m, fi, w);
+    return ResistingMoment(m, t) + (gas == 0 ? 0 : gas * GeometryAt(m, fi).xB1);
 }
 
-JointForces RigidJointForces(const Mechanism& m, double fi, double w) {
+double CrankAcceleration(const Mechanism& m, double fi, double w, double t) {
+    const Inertia in = ReducedInertia(m, fi);
+    const double weights = (m.m1 + m.m2) * m.g * m.L1 * std::cos(fi) / 2;
+    return (-weights - LoadMoment(m, fi, w, t) - in.dJ * w * w / 2) / in.J;
+}
+
+JointForces RigidJointForces(const Mechanism& m, double fi, double w, double t) {
     const Geometry g = GeometryAt(m, fi);
-    const double a = CrankAcceleration(m, fi, w);
+    const double a = CrankAcceleration(m, fi, w, t);
     const double aB = g.xB2 * w * w + g.xB1 * a;
     const double aGx = g.xG2 * w * w + g.xG1 * a;
     const double aGy = g.yG2 * w * w + g.yG1 * a;
     const double psiAcc = g.psi2 * w * w + g.psi1 * a;
     JointForces f{};
-    f.F23X = m.m3 * aB;                 // the piston is driven along the guide by the rod alone
+    f.F23X = m.m3 * aB + GasForce(m, fi, w);  // along the guide the rod drives the piston against the gas
     f.F21X = -m.m2 * aGx - f.F23X;      // the rod feels −F21 and −F23
     // Euler for the rod about its centre: J2·psi'' = (L2/2)·[sin psi·(F23X − F21X) + cos psi·(F21Y − F23Y)]
     // with F21Y = −m2·(aGy + g) − F23Y; L2·sin psi = −L1·sin fi and L2·cos psi = r
@@ -82,21 +97,22 @@ JointForces RigidJointForces(const Mechanism& m, double fi, double w) {
 }
 
 std::vector<Sample> Integrate(const Mechanism& m, double fi0, double w0, const std::vector<double>& times) {
-    using State = std::array<double, 2>;
+    using State = std::array<double, 3>;  // fi, w and the work of the loads
     namespace odeint = boost::numeric::odeint;
-    const auto rhs = [&m](const State& x, State& dxdt, double) {
+    const auto rhs = [&m](const State& x, State& dxdt, double t) {
         dxdt[0] = x[1];
-        dxdt[1] = CrankAcceleration(m, x[0], x[1]);
+        dxdt[1] = CrankAcceleration(m, x[0], x[1], t);
+        dxdt[2] = -LoadMoment(m, x[0], x[1], t) * x[1];
     };
     std::vector<Sample> out;
     out.reserve(times.size() + 1);
-    const auto observe = [&out](const State& x, double t) { out.push_back({t, x[0], x[1]}); };
+    const auto observe = [&out](const State& x, double t) { out.push_back({t, x[0], x[1], x[2]}); };
 
     std::vector<double> grid;
     grid.reserve(times.size() + 1);
     grid.push_back(0.0);
     grid.insert(grid.end(), times.begin(), times.end());
-    State x{fi0, w0};
+    State x{fi0, w0, 0};
     auto stepper = odeint::make_controlled(1e-12, 1e-12, odeint::runge_kutta_dopri5<State>());
     odeint::integrate_times(stepper, rhs, x, grid.begin(), grid.end(), 1e-4, observe);
     out.erase(out.begin());  // the start itself

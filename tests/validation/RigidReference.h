@@ -7,10 +7,11 @@
 // exact reduced moment of inertia J (crank and flywheel about the pivot, rod translation and
 // rotation, piston), and Lagrange's equation of the one coordinate fi reads
 //
-//     J(fi)·w' + ½·J'(fi)·w² = −(m1 + m2)·g·L1·cos(fi)/2 − M0,
+//     J(fi)·w' + ½·J'(fi)·w² = −(m1 + m2)·g·L1·cos(fi)/2 − Ms(t) − Fg(fi, w)·xB'(fi),
 //
-// the weights of crank and rod (both centres at height L1·sin(fi)/2) and a constant resisting
-// moment. It is integrated by Boost.Odeint's controlled Runge-Kutta-Fehlberg 7(8) at 1e-12.
+// the weights of crank and rod (both centres at height L1·sin(fi)/2), the resisting moment and the
+// generalised force of the gas: Fg pushes the piston pin at xB towards the pivot, so it does the work
+// −Fg·dxB. It is integrated by Boost.Odeint's controlled Dormand-Prince 5 at tolerances of 1e-12.
 
 #include <vector>
 
@@ -21,9 +22,21 @@ struct Mechanism {
     double m1 = 1, m2 = 2, m3 = 3;  // crank, rod, piston, kg
     double L1 = 1, L2 = 2;          // m
     double J4 = 0;                  // flywheel, kg·m²
-    double M0 = 0;                  // constant resisting moment, N·m
+    double M0 = 0;                  // resisting moment (its amplitude when sinusoidal), N·m
+    bool sinusoidal = false;        // Ms = M0·sin(w0·t) instead of M0
+    double w0 = 0;                  // rad/s
+    double momentDelay = 0;         // the moment acts as of the time t + momentDelay
+    double Fr = 0;                  // gas force of the working stroke, N
     double g = 9.81;
 };
+
+// The resisting moment at time t, positive against forward rotation.
+double ResistingMoment(const Mechanism& m, double t);
+
+// A two-stroke cycle: the gas acts while the crank pin is on the piston's side of the pivot; turning
+// forward (w >= 0), the full Fr after the dead centre (pin above the axis), a fifth of it, the
+// compression, before it; turning backward a fifth on both sides. Nothing on the axis itself.
+double GasForce(const Mechanism& m, double fi, double w);
 
 // Positions of the rigid mechanism and their first and second derivatives by the crank angle.
 struct Geometry {
@@ -45,8 +58,12 @@ Inertia ReducedInertia(const Mechanism& m, double fi);
 double PotentialEnergy(const Mechanism& m, double fi);
 double TotalEnergy(const Mechanism& m, double fi, double w);
 
+// The loads reduced to the crank, with the resisting sign: Ms(t) + Fg·xB'(fi). The power of the
+// loads is minus this times w.
+double LoadMoment(const Mechanism& m, double fi, double w, double t);
+
 // The crank's angular acceleration from the equation of motion.
-double CrankAcceleration(const Mechanism& m, double fi, double w);
+double CrankAcceleration(const Mechanism& m, double fi, double w, double t = 0);
 
 // The joint forces the rigid mechanism needs, signed as the elastic model's: F21 of the rod on the
 // crank at the crank pin, F23 of the rod on the piston at the piston pin. From Newton's and Euler's
@@ -54,10 +71,11 @@ double CrankAcceleration(const Mechanism& m, double fi, double w);
 struct JointForces {
     double F21X, F21Y, F23X, F23Y;
 };
-JointForces RigidJointForces(const Mechanism& m, double fi, double w);
+JointForces RigidJointForces(const Mechanism& m, double fi, double w, double t = 0);
 
 struct Sample {
     double t, fi, w;
+    double work;  // of the loads since t = 0, integrated with the motion
 };
 // The motion from (fi0, w0) at t = 0, sampled at the given ascending times (all >= 0).
 std::vector<Sample> Integrate(const Mechanism& m, double fi0, double w0, const std::vector<double>& times);
