@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "control/RK4Step.h"
@@ -88,6 +89,42 @@ TEST_F(RotorFixture, SinusoidalMomentIsFeltOneStepLate) {
     const double e1 = angleError(1e-2), e2 = angleError(5e-3);
     EXPECT_GT(std::fabs(e1), 1e-4);
     EXPECT_NEAR(e1 / e2, 2.0, 0.1);  // first order in h
+}
+
+// The stage times the step defines are t + h, t + 3h/2 (twice) and t + 2h: the rotor under
+// M0·sin(w0·T) then moves exactly as under M0·sin(w0·(t + h)), to the fourth order in h. Any other
+// time for a stage (the textbook ones included) leaves an error of order h or h² against that motion.
+TEST(RK4StageTimes, SinusoidalMomentIsIntegratedToFourthOrderAtTheDefinedTimes) {
+    const double J1 = 1.0 / 3, M0 = 2, w0 = 3, w10 = 1.5, fi10 = 0.2;
+    const auto worstError = [&](double h) {
+        Harness u;
+        u.win.select(OptionButton::Option1);
+        u.win.select(OptionButton::Option4);
+        SimState& s = u.s;
+        s.N = 10, s.J1 = J1, s.M0 = M0, s.w0 = w0, s.h = h;
+        s.Y(1) = fi10, s.Y(6) = w10;
+        // J1·w' = −M0·sin(w0·(t + h)) from w10 and fi10 at t = 0
+        const double a = M0 / (J1 * w0), c = std::cos(w0 * h), sn = std::sin(w0 * h);
+        double worst = 0;
+        while (s.Tn < 1 - h / 2) {
+            RK4Step(u.sim);
+            const double t = s.Tn;
+            const double w = w10 + a * (std::cos(w0 * (t + h)) - c);
+            const double fi = fi10 + w10 * t + a * ((std::sin(w0 * (t + h)) - sn) / w0 - t * c);
+            worst = std::max({worst, std::fabs(s.Y(6) - w), std::fabs(s.Y(1) - fi)});
+        }
+        return worst;
+    };
+    double previous = 0;
+    for (double h : {2e-2, 1e-2, 5e-3}) {
+        const double error = worstError(h);
+        EXPECT_LT(error, 1e-7) << "h = " << h;
+        if (previous > 0) {
+            EXPECT_GT(previous / error, 12) << "h = " << h;
+            EXPECT_LT(previous / error, 20) << "h = " << h;
+        }
+        previous = error;
+    }
 }
 
 TEST_F(RotorFixture, SlotsTheModelDoesNotWriteMoveWithWhatFHolds) {
