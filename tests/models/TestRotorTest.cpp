@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "fakes/Harness.h"
 
 namespace vendrimar {

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/RK4Step.h"
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RK4Step.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "validation/ModelRun.h"
 
 namespace vendrimar::validation {

@@ -99,7 +99,9 @@ TEST_P(LoadedElasticTest, CrankFollowsTheRigidOneWithinWhatItsJointsAndTheGasSwi
         EXPECT_LT(dfi, bound + gaps) << "t = " << run.probes[i].t;
     }
     EXPECT_GT(run.ref.back().fi, 4 * M_PI) << "at least two turns";
-    if (m.Fr != 0) EXPECT_GE(switches, 6) << "the gas switched on and off every turn";
+    if (m.Fr != 0) {
+        EXPECT_GE(switches, 6) << "the gas switched on and off every turn";
+    }
     RecordProperty("max_dfi1_rad", Figure(worst));
     RecordProperty("bound_at_end_rad", Figure(bound + gaps));
     RecordProperty("turns", Figure(run.ref.back().fi / (2 * M_PI)));

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "models/Models.h"
 #include "validation/ModelRun.h"
 
