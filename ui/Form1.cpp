@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include "ui/AppIcon.h"
+#include "ui/Form1Menu.h"
 #include "ui/Form2.h"
 #include "ui/PictureBox.h"
 #include "ui/QtWindowOps.h"
 #include "ui/RepaintThrottle.h"
+#include "ui/RunPacer.h"
 #include "ui/WindowFont.h"
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -24,6 +28,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     sim_ = std::make_unique<vendrimar::Sim>(*ops_, *c_.Picture1, *c_.Picture2);
     throttle_ = new vendrimar::ui::RepaintThrottle(this, [this] { return sim_->runDepth > 0; });
     ops_->setRepaintThrottle(throttle_);
+    // a paced run waits for the clock unless it is to end at once
+    pacer_ = std::make_unique<vendrimar::ui::RunPacer>([this] { return sim_->s.T; },
+                                                       [this] { return loaded_ && sim_->s.StopReq != 1; });
+    ops_->setRunPacer(pacer_.get());
 
     connectHandlers();
     Form_Load();
@@ -75,3 +83,21 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Form2* Form1::aboutWindow() const { return about_; }
+
+void Form1::setPace(vendrimar::ui::Pace pace) { pacer_->setPace(pace); }
+
+vendrimar::ui::Pace Form1::pace() const { return pacer_->pace(); }
+
+QMenu* Form1::contextMenu() {
+    if (!contextMenu_) {
+        contextMenu_ = new QMenu(this);
+        vendrimar::ui::addPaceMenu(*contextMenu_, *pacer_);
+    }
+    return contextMenu_;
+}
+
+// the free area of the window: what its controls leave to it
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+    contextMenu()->popup(event->globalPos());
+    event->accept();
+}

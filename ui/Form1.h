@@ -12,12 +12,15 @@
 
 #include "core/Sim.h"
 #include "ui/Form1Controls.h"
+#include "ui/Pace.h"
 
 class Form2;
+class QMenu;
 
 namespace vendrimar::ui {
 class QtWindowOps;
 class RepaintThrottle;
+class RunPacer;
 }  // namespace vendrimar::ui
 
 class Form1 final : public QWidget {
@@ -33,6 +36,14 @@ public:
     Form2* aboutWindow() const;  // null while the About window is not loaded
     bool isLoaded() const { return loaded_; }
 
+    // How fast runs are shown: chosen in the context menu or on the command line.
+    void setPace(vendrimar::ui::Pace pace);
+    vendrimar::ui::Pace pace() const;
+    vendrimar::ui::RunPacer& pacer() { return *pacer_; }
+
+    // The menu of the window's free area; built when first asked for.
+    QMenu* contextMenu();
+
     // Selects an option as a click does and runs its Click handler; a disabled option ignores it.
     void clickOption(vendrimar::OptionButton option);
 
@@ -42,6 +53,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void connectHandlers();
@@ -69,6 +81,8 @@ private:
     std::unique_ptr<vendrimar::ui::QtWindowOps> ops_;
     std::unique_ptr<vendrimar::Sim> sim_;
     vendrimar::ui::RepaintThrottle* throttle_ = nullptr;  // a child of the window
+    std::unique_ptr<vendrimar::ui::RunPacer> pacer_;
+    QMenu* contextMenu_ = nullptr;  // a child of the window
     QPointer<Form2> about_;
     bool loaded_ = true;
     int runningPresses_ = 0;  // run buttons' handlers on the stack, nested ones included

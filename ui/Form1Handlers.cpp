@@ -15,6 +15,7 @@
 #include "ui/Form2.h"
 #include "ui/QtWindowOps.h"
 #include "ui/RepaintThrottle.h"
+#include "ui/RunPacer.h"
 
 using vendrimar::OptionButton;
 using vendrimar::TextBox;
@@ -83,6 +84,7 @@ void Form1::setElasticBoxesVisible(bool visible) {
 template <class Run>
 void Form1::runFromButton(Run run) {
     ++runningPresses_;
+    pacer_->restart();  // a paced run follows the clock from its own first update
     run();
     --runningPresses_;
     if (runningPresses_ > 0 || sim_->runDepth > 0) return;  // an outer run is still on the stack

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "ui/RepaintThrottle.h"
+#include "ui/RunPacer.h"
 
 namespace vendrimar::ui {
 namespace {
@@ -89,6 +90,7 @@ int QtWindowOps::doEvents() {
     ++pumps_;
     if (anyUnshown_ && throttle_->frameDue()) showWrittenTexts();  // their paint comes in the pump
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (pacer_) pacer_->holdBack();
     return (mainLoaded_ ? 1 : 0) + (aboutLoaded_ ? 1 : 0);
 }
 

@@ -21,6 +21,7 @@
 namespace vendrimar::ui {
 
 class RepaintThrottle;
+class RunPacer;
 
 class QtWindowOps final : public QObject, public WindowOps {
 public:
@@ -47,6 +48,9 @@ public:
     // The window's paint pacing; its paints show the texts written meanwhile.
     void setRepaintThrottle(RepaintThrottle* throttle);
 
+    // Holds paced runs to the clock at every pump.
+    void setRunPacer(RunPacer* pacer) { pacer_ = pacer; }
+
     long long pumps() const { return pumps_; }  // turns of the event pump so far
 
     // Puts the texts written since the last paint into their line edits.
@@ -63,6 +67,7 @@ private:
     bool anyUnshown_ = false;
     bool showing_ = false;  // a line edit's text is being set from its copy
     RepaintThrottle* throttle_ = nullptr;
+    RunPacer* pacer_ = nullptr;
     MessageSink messageSink_;
     long long pumps_ = 0;
     bool mainLoaded_ = true;

@@ -1,21 +1,59 @@
 // vendrimar: the slider-crank simulator. One main window; the program ends when no window is left.
+// The command line is read first: what it asks for may need no display at all.
 
 #include <QApplication>
+#include <cstdio>
 
 #include "ui/AppIcon.h"
+#include "ui/CommandLine.h"
+#include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+namespace {
+
+using vendrimar::ui::CommandLine;
+
+void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+int runWindow(char* argv[], const CommandLine& line) {
+    if (line.scale) qputenv("QT_SCALE_FACTOR", QByteArray::number(*line.scale));
+    // Qt sees only the program's name: the options above are the program's, not Qt's
+    int qtArgc = 1;
+    vendrimar::ui::DisplayCheck displayCheck;
+    QApplication app(qtArgc, argv);
+    displayCheck.release();
     QApplication::setApplicationName(QStringLiteral("vendrimar"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vendrimar.Vendrimar"));
     QApplication::setWindowIcon(vendrimar::ui::appIcon());
     QApplication::setQuitOnLastWindowClosed(true);  // an open About window keeps the program alive
 
     auto* form1 = new Form1;  // destroys itself when it is unloaded
+    form1->setPace(line.pace);
     form1->show();
     const int status = QApplication::exec();
     // windows unloaded as the program ended are destroyed before it returns
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = vendrimar::ui::parseCommandLine(arguments);
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            print(stdout, vendrimar::ui::helpText());
+            return 0;
+        case CommandLine::Action::Version:
+            print(stdout, vendrimar::ui::versionText() + QLatin1Char('\n'));
+            return 0;
+        case CommandLine::Action::UsageError:
+            print(stderr, line.error + QLatin1Char('\n') + vendrimar::ui::usageLine() + QLatin1Char('\n'));
+            return 2;
+        case CommandLine::Action::Window:
+            break;
+    }
+    return runWindow(argv, line);
 }

@@ -1,0 +1,191 @@
+// The command line: what each argument list asks for, and the program's answers and exit status
+// when it is run for help, its version, with a wrong argument and without a display.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include "ui/CommandLine.h"
+#include "ui/DisplayCheck.h"
+
+using namespace vendrimar::ui;
+using Action = CommandLine::Action;
+
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Pace)
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out, err;
+};
+
+// Runs the program with `arguments` in `environment`, and waits for it to end.
+Outcome runProgram(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VENDRIMAR_PROGRAM), arguments);
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        return {};
+    }
+    if (program.exitStatus() != QProcess::NormalExit) return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsTheWindowsOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<double>("scale");  // 0: none given
+        QTest::addColumn<Pace>("pace");
+        QTest::newRow("nothing") << QStringList{} << 0.0 << Pace::AsFastAsPossible;
+        QTest::newRow("scale 2") << QStringList{"--scale", "2"} << 2.0 << Pace::AsFastAsPossible;
+        QTest::newRow("scale with =") << QStringList{"--scale=1.5"} << 1.5 << Pace::AsFastAsPossible;
+        QTest::newRow("scale with a comma") << QStringList{"--scale", "1,25"} << 1.25 << Pace::AsFastAsPossible;
+        QTest::newRow("smallest scale") << QStringList{"--scale", "0.5"} << 0.5 << Pace::AsFastAsPossible;
+        QTest::newRow("largest scale") << QStringList{"--scale", "5"} << 5.0 << Pace::AsFastAsPossible;
+        QTest::newRow("pace real") << QStringList{"--pace", "real"} << 0.0 << Pace::RealTime;
+        QTest::newRow("pace slow") << QStringList{"--pace=slow"} << 0.0 << Pace::SlowMotion;
+        QTest::newRow("pace max") << QStringList{"--pace", "max"} << 0.0 << Pace::AsFastAsPossible;
+        QTest::newRow("both, single dashes") << QStringList{"-pace", "real", "-scale", "3"} << 3.0 << Pace::RealTime;
+    }
+    void readsTheWindowsOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(double, scale);
+        QFETCH(Pace, pace);
+        const CommandLine line = parseCommandLine(arguments);
+        QCOMPARE(line.action, Action::Window);
+        QVERIFY(line.error.isEmpty());
+        QCOMPARE(line.scale.has_value(), scale != 0);
+        if (scale != 0) QCOMPARE(*line.scale, scale);
+        QCOMPARE(line.pace, pace);
+    }
+
+    void helpAndVersionWinOverTheRest_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::newRow("--help") << QStringList{"--help"} << Action::Help;
+        QTest::newRow("-h") << QStringList{"-h"} << Action::Help;
+        QTest::newRow("help after a bad scale") << QStringList{"--scale", "9", "--help"} << Action::Help;
+        QTest::newRow("--version") << QStringList{"--version"} << Action::Version;
+        QTest::newRow("version with a pace") << QStringList{"--pace", "real", "--version"} << Action::Version;
+    }
+    void helpAndVersionWinOverTheRest() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QCOMPARE(parseCommandLine(arguments).action, action);
+    }
+
+    // each wrong argument list is refused with a line that names what is wrong
+    void refusesWrongArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("unknown option") << QStringList{"--fast"} << "«--fast»";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << "«-x»";
+        QTest::newRow("scale without a value") << QStringList{"--scale"} << "«--scale»";
+        QTest::newRow("pace without a value") << QStringList{"--scale", "2", "--pace"} << "«--pace»";
+        QTest::newRow("scale not a number") << QStringList{"--scale", "big"} << "«big»";
+        QTest::newRow("scale too small") << QStringList{"--scale", "0.49"} << "«0.49»";
+        QTest::newRow("scale too large") << QStringList{"--scale", "5.01"} << "«5.01»";
+        QTest::newRow("scale zero") << QStringList{"--scale", "0"} << "«0»";
+        QTest::newRow("scale negative") << QStringList{"--scale=-2"} << "«-2»";
+        QTest::newRow("scale infinite") << QStringList{"--scale", "inf"} << "«inf»";
+        QTest::newRow("scale not a number at all") << QStringList{"--scale", "nan"} << "«nan»";
+        QTest::newRow("scale with a unit") << QStringList{"--scale", "2x"} << "«2x»";
+        QTest::newRow("unknown pace") << QStringList{"--pace", "fast"} << "«fast»";
+        QTest::newRow("pace in capitals") << QStringList{"--pace", "REAL"} << "«REAL»";
+        QTest::newRow("stray argument") << QStringList{"--pace", "real", "extra"} << "«extra»";
+    }
+    void refusesWrongArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
+        const CommandLine line = parseCommandLine(arguments);
+        QCOMPARE(line.action, Action::UsageError);
+        QVERIFY2(line.error.startsWith(QStringLiteral("vendrimar: ")), qPrintable(line.error));
+        QVERIFY2(line.error.contains(named), qPrintable(line.error));
+        QVERIFY(!line.error.contains(QLatin1Char('\n')));
+    }
+
+    // the program itself: standard output, standard error and the exit status, with no display at all
+    void theProgramAnswers_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");  // a line the output begins with
+        QTest::addColumn<QString>("err");  // a line standard error begins with
+        QTest::newRow("help") << QStringList{"--help"} << 0 << QString::fromUtf8("Использование:") << QString();
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "vendrimar " VENDRIMAR_VERSION << QString();
+        QTest::newRow("usage error")
+            << QStringList{"--pace", "fast"} << 2 << QString()
+            << QString::fromUtf8("vendrimar: --pace: нужно max, real или slow, а не «fast»");
+        QTest::newRow("no display") << QStringList{} << 1 << QString()
+                                    << QString::fromUtf8("vendrimar: нет дисплея для окна: переменная DISPLAY не задана");
+        QTest::newRow("no display, paced and scaled")
+            << QStringList{"--pace", "slow", "--scale", "2"} << 1 << QString()
+            << QString::fromUtf8("vendrimar: нет дисплея для окна: переменная DISPLAY не задана");
+    }
+    void theProgramAnswers() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Outcome got = runProgram(arguments, withoutDisplay());
+        QCOMPARE(got.status, status);
+        const QStringList outLines = got.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList errLines = got.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (out.isEmpty()) QVERIFY2(got.out.isEmpty(), qPrintable(got.out));
+        else QCOMPARE(outLines.value(0), out);
+        if (err.isEmpty()) QVERIFY2(got.err.isEmpty(), qPrintable(got.err));
+        else QCOMPARE(errLines.value(0), err);
+        if (status == 1) QCOMPARE(errLines.size(), 1);  // Qt's own complaints are held back
+        if (status == 2) QCOMPARE(errLines.value(1), usageLine());
+    }
+
+    void versionIsTheProjects() {
+        QCOMPARE(versionText(), QStringLiteral("vendrimar 1.1.0"));
+    }
+
+    void noDisplayNamesWhatIsMissing_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no DISPLAY") << "" << "" << QString::fromUtf8("vendrimar: нет дисплея для окна: переменная DISPLAY не задана");
+        QTest::newRow("dead DISPLAY") << "xcb" << ":77"
+                                      << QString::fromUtf8("vendrimar: нет дисплея для окна: не удалось подключиться к дисплею «:77»");
+        QTest::newRow("another platform") << "wayland" << ":0"
+                                          << QString::fromUtf8("vendrimar: не удалось открыть окно на платформе «wayland»");
+    }
+    void noDisplayNamesWhatIsMissing() {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, message);
+        QCOMPARE(noDisplayMessage(platform, display), message);
+    }
+
+    // a display that does not answer gives the same one line, naming it
+    void deadDisplay() {
+        QProcessEnvironment env = withoutDisplay();
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":77"));
+        const Outcome got = runProgram({}, env);
+        QCOMPARE(got.status, 1);
+        QCOMPARE(got.err, noDisplayMessage(QStringLiteral("xcb"), QStringLiteral(":77")) + QLatin1Char('\n'));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"

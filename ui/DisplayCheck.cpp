@@ -1,0 +1,59 @@
+#include "ui/DisplayCheck.h"
+
+#include <QList>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vendrimar::ui {
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString category, text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage>* held = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const QString line = noDisplayMessage(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"));
+        std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);  // Qt would abort once this returns
+    }
+    held->append({type, QString::fromUtf8(context.category ? context.category : ""), text});
+}
+
+}  // namespace
+
+QString noDisplayMessage(const QString& platform, const QString& display) {
+    const QString program = QStringLiteral("vendrimar: ");
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        return program + QStringLiteral("не удалось открыть окно на платформе «%1»").arg(platform);
+    if (display.isEmpty())
+        return program + QStringLiteral("нет дисплея для окна: переменная DISPLAY не задана");
+    return program + QStringLiteral("нет дисплея для окна: не удалось подключиться к дисплею «%1»").arg(display);
+}
+
+DisplayCheck::DisplayCheck() {
+    held = new QList<HeldMessage>;
+    previousHandler = qInstallMessageHandler(holdMessage);
+}
+
+DisplayCheck::~DisplayCheck() { release(); }
+
+void DisplayCheck::release() {
+    if (!held) return;
+    qInstallMessageHandler(previousHandler);
+    QList<HeldMessage>* messages = held;
+    held = nullptr;
+    for (const HeldMessage& m : *messages) {
+        const QByteArray category = m.category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.isEmpty() ? nullptr : category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    delete messages;
+}
+
+}  // namespace vendrimar::ui

@@ -1,0 +1,14 @@
+#pragma once
+// The context menu of the main window's free area. Each group of commands adds itself to it.
+
+class QMenu;
+
+namespace vendrimar::ui {
+
+class RunPacer;
+
+// The submenu "Темп показа": as fast as possible, real time, slow motion; the ticked entry is the
+// pacer's pace, and choosing one sets it, during a run too.
+void addPaceMenu(QMenu& menu, RunPacer& pacer);
+
+}  // namespace vendrimar::ui
