@@ -11,7 +11,7 @@
 #include <ctime>
 
 #include "WindowTestSupport.h"
-#include "core/Start.h"
+#include "control/Start.h"
 #include "ui/RunPacer.h"
 
 using namespace vendrimar;
