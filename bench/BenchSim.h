@@ -4,6 +4,7 @@
 // the unchecked benchmarks alike; VENDRIMAR_NS picks the build.
 
 #include "bench/BenchWindow.h"
+#include "core/Constants.h"
 #include "core/Sim.h"
 #include "fakes/RecordingSurface.h"
 
@@ -29,8 +30,7 @@ inline const char* modelName(BenchModel m) {
 
 struct BenchSim {
     explicit BenchSim(BenchModel model) {
-        sim.s.Pi = 3.141592654;
-        sim.s.g = 9.81;
+        SetConstants(sim.s);
         if (model == BenchModel::Lagrange) win.select(OptionButton::Option9);
         if (model == BenchModel::TestRotor) win.select(OptionButton::Option1);
     }

@@ -9,6 +9,7 @@
 
 #include "control/RK4Step.h"
 #include "core/BoxIO.h"
+#include "core/Parameters.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
 #include "models/Kinematics.h"
@@ -59,17 +60,7 @@ Pass TestPass(Sim& sim, Handler& armed) {
 
 // Scales, step and offset typed during a run take effect at the update; the new h from the next pass.
 void RereadDisplayBoxes(Sim& sim) {
-    using enum TextBox;
-    SimState& s = sim.s;
-    WindowOps& w = sim.win;
-    s.Mt = ReadReal(w, Text11);
-    s.Mx = ReadReal(w, Text12);
-    s.Mfi2 = ReadReal(w, Text13);
-    s.Mw = ReadReal(w, Text14);
-    s.Mfi1 = ReadReal(w, Text15);
-    s.MF = ReadReal(w, Text6);
-    s.h = ReadReal(w, Text18);
-    s.Yoff = ReadReal(w, Text22);
+    for (const Parameter* p : kRereadAtUpdate) ReadParameter(sim.s, sim.win, *p);
 }
 
 void ShowSolutionReadouts(Sim& sim) {

@@ -6,6 +6,7 @@
 
 #include "control/RunSolver.h"
 #include "core/BoxIO.h"
+#include "core/Parameters.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
 #include "models/Kinematics.h"
@@ -15,33 +16,12 @@ namespace {
 
 constexpr const char* kInputError = "Введите правильно данные";
 
-void ReadParameters(Sim& sim) {
-    using enum TextBox;
-    SimState& s = sim.s;
-    WindowOps& w = sim.win;
-    s.m1 = ReadReal(w, Text1);
-    s.m2 = ReadReal(w, Text2);
-    s.m3 = ReadReal(w, Text3);
-    s.L1 = ReadReal(w, Text4);
-    s.L2 = ReadReal(w, Text5);
-    s.MF = ReadReal(w, Text6);
-    s.w10 = ReadReal(w, Text7);
-    s.M0 = ReadReal(w, Text8);
-    s.w0 = ReadReal(w, Text9);
-    s.w1 = s.w10;
-    s.Mt = ReadReal(w, Text11);
-    s.Mx = ReadReal(w, Text12);
-    s.Mfi2 = ReadReal(w, Text13);
-    s.Mw = ReadReal(w, Text14);
-    s.Mfi1 = ReadReal(w, Text15);
-    s.Fr = ReadReal(w, Text17);
-    s.h = ReadReal(w, Text18);
-    set(s.kF, ReadReal(w, Text20) * 1000);  // kN/m to N/m
-    set(s.kj, ReadReal(w, Text21) * 1000);  // kN·s/m to N·s/m
-    s.Yoff = ReadReal(w, Text22);
-    s.J4 = ReadReal(w, Text24);
-    s.NC0 = ReadInt16(w, Text52);
-    set(s.fi10, ReadReal(w, Text16) * s.Pi / 180);  // degrees to radians
+// Every box in the table's order; a bad one leaves the rows above it read and the rest unread.
+void ReadParameters(SimState& s, WindowOps& win) {
+    for (const Parameter& p : kParameters) {
+        ReadParameter(s, win, p);
+        if (p.key == "w0") s.w1 = s.w10;  // the crank's initial velocity, taken once w0 is read
+    }
     s.fi1 = s.fi10;
 }
 
@@ -98,7 +78,7 @@ void ZeroAccumulators(SimState& s) {
 void Start(Sim& sim) {
     SimState& s = sim.s;
     try {
-        ReadParameters(sim);
+        ReadParameters(s, sim.win);
         DeriveParameters(s);
         RigidKinematics(s);
         set(s.E0, TotalEnergy(s));

@@ -18,7 +18,9 @@
 
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Constants.h"
 #include "core/NumberFormat.h"
+#include "core/Parameters.h"
 #include "fakes/Harness.h"
 
 namespace vendrimar {
@@ -28,10 +30,6 @@ using enum TextBox;
 
 constexpr int kMaxNC0 = 20;
 constexpr int kMaxPumps = 12;
-
-constexpr std::array kInputBoxes = {Text1,  Text2,  Text3,  Text4,  Text5,  Text6,  Text7,  Text8,
-                                    Text9,  Text11, Text12, Text13, Text14, Text15, Text17, Text18,
-                                    Text20, Text21, Text22, Text24, Text52, Text16};
 
 // Fragments that make well-formed numbers likely, so that runs start and the run loop is reached.
 constexpr std::array<const char*, 16> kFragments = {"0", "1", "2", "10", "0,5", "-1", "1E-5", "1E30",
@@ -104,12 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ClosingWindow win;
     testing::NullSurface picture1, picture2;
     Sim sim(win, picture1, picture2);
-    sim.s.Pi = 3.141592654;
-    sim.s.g = 9.81;
+    SetConstants(sim.s);
 
-    for (TextBox box : kInputBoxes) {
+    for (const Parameter& p : kParameters) {
         std::string text = BoxText(in);
-        if (!text.empty()) SetBox(win, box, std::move(text));
+        if (!text.empty()) SetBox(win, p.box, std::move(text));
     }
     SetBox(win, Text52, win.texts[Text52]);
     ChooseOptions(in, win);
@@ -129,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 2: ++presses; Start(sim); break;
             case 3: ++presses; Continue(sim); break;
             case 4: ++presses; StepNC0(sim); break;
-            case 5: SetBox(win, kInputBoxes[(action / 8) % kInputBoxes.size()], "x"); break;
+            case 5: SetBox(win, kParameters[(action / 8) % kParameters.size()].box, "x"); break;
             case 6: win.select((action / 8) % 2 ? OptionButton::Option9 : OptionButton::Option8); break;
             case 7:  // Exit, with or without the About window left open
                 win.mainLoaded = false;

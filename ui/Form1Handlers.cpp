@@ -7,10 +7,9 @@
 #include <QRadioButton>
 
 #include "control/ClearGraphics.h"
+#include "control/Load.h"
 #include "control/RunSolver.h"
 #include "control/Start.h"
-#include "graphics/MechanismView.h"
-#include "graphics/Oscillogram.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/QtWindowOps.h"
@@ -58,10 +57,7 @@ void Form1::Form_Load() {
     clickOption(OptionButton::Option2);
     clickOption(OptionButton::Option5);
     clickOption(OptionButton::Option8);
-    sim_->s.Pi = 3.141592654;
-    sim_->s.g = 9.81;
-    vendrimar::DrawMechanismGrid(*sim_);
-    vendrimar::DrawChartGrid(*sim_);
+    vendrimar::Load(*sim_);
 }
 
 // "Тест": the test rotor runs on the elastic model's state, so that method is selected with it

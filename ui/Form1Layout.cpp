@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
+#include "core/Parameters.h"
 #include "ui/Form1Controls.h"
 #include "ui/FrameBox.h"
 #include "ui/PictureBox.h"
@@ -27,38 +30,44 @@ constexpr int kLabelHeight = 255;
 constexpr int kBoxHeight = 285;
 constexpr int kOptionHeight = 195;
 
-// The parameter grid, row by row: box, place, width, label (left edge), default.
+// The parameter grid, row by row: box, place, width and its label's left edge. Captions and
+// defaults are the parameter table's.
 struct InputBox {
     TextBox box;
     int left, top, width;
-    const char* label;
     int labelLeft;
-    const char* initial;
 };
 constexpr InputBox kInputs[] = {
-    {Text9, 840, 1680, 615, "w0, рад/с", 0, "10"},
-    {Text8, 2160, 1680, 615, "M0, н*м", 1560, "0"},
-    {Text18, 3840, 1920, 855, "шаг решения уравнений, с", 1800, "0,00001"},
-    {Text1, 5280, 1920, 615, "m1, кг", 4800, "1"},
-    {Text11, 6840, 1920, 615, "Mt, с/см", 6120, "0,5"},
-    {Text24, 4080, 2280, 615, "J4 (маховик), н*м*с^2/рад", 2040, "0"},
-    {Text2, 5280, 2280, 615, "m2, кг", 4800, "2"},
-    {Text12, 6840, 2280, 615, "Mx, м/см", 6120, "0,5"},
-    {Text20, 2280, 2640, 855, "Жесткость соединений кн/м", 0, "1000000"},
-    {Text7, 4080, 2640, 615, "w10, рад/с", 3200, "0"},
-    {Text3, 5280, 2640, 615, "m3, кг", 4800, "3"},
-    {Text6, 6840, 2640, 615, "MF, н/см", 6120, "10"},
-    {Text21, 1920, 3000, 615, "Коэфф. трения кн/(м/с)", 0, "10"},
-    {Text16, 3360, 3000, 495, "fi10, град", 2640, "0"},
-    {Text52, 4320, 3000, 495, "NC0", 3960, "100"},
-    {Text4, 5280, 3000, 615, "L1, м", 4860, "1"},
-    {Text15, 6840, 3000, 615, "Mfi1, рад/см", 5880, "1"},
-    {Text17, 2760, 3360, 615, "Сила давления газов на поршень, н", 0, "0"},
-    {Text5, 5280, 3360, 615, "L2, м", 4860, "2"},
-    {Text13, 6840, 3360, 615, "Mfi2, рад/см", 5880, "0,5"},
-    {Text14, 6840, 3720, 615, "Mw, (рад/с)/см", 5640, "1"},
-    {Text22, 4680, 4080, 495, "смещение по оси Y, см", 2840, "0"},
+    {Text9, 840, 1680, 615, 0},
+    {Text8, 2160, 1680, 615, 1560},
+    {Text18, 3840, 1920, 855, 1800},
+    {Text1, 5280, 1920, 615, 4800},
+    {Text11, 6840, 1920, 615, 6120},
+    {Text24, 4080, 2280, 615, 2040},
+    {Text2, 5280, 2280, 615, 4800},
+    {Text12, 6840, 2280, 615, 6120},
+    {Text20, 2280, 2640, 855, 0},
+    {Text7, 4080, 2640, 615, 3200},
+    {Text3, 5280, 2640, 615, 4800},
+    {Text6, 6840, 2640, 615, 6120},
+    {Text21, 1920, 3000, 615, 0},
+    {Text16, 3360, 3000, 495, 2640},
+    {Text52, 4320, 3000, 495, 3960},
+    {Text4, 5280, 3000, 615, 4860},
+    {Text15, 6840, 3000, 615, 5880},
+    {Text17, 2760, 3360, 615, 0},
+    {Text5, 5280, 3360, 615, 4860},
+    {Text13, 6840, 3360, 615, 5880},
+    {Text14, 6840, 3720, 615, 5640},
+    {Text22, 4680, 4080, 495, 2840},
 };
+constexpr bool EveryParameterPlacedOnce() {
+    if (std::size(kInputs) != kParameters.size()) return false;
+    for (const InputBox& in : kInputs)
+        if (FindParameter(in.box) == nullptr) return false;
+    return true;
+}
+static_assert(EveryParameterPlacedOnce(), "every parameter has one place in the grid");
 
 // The read-outs: two columns of ten rows, a check box that plots the row, its label, its box.
 struct ReadOutRow {
@@ -131,14 +140,14 @@ constexpr AxisLabel kAxisLabels[] = {
     {"12", 4680, 8040, 720}, {"14", 5400, 8040, 360}, {"T/Mt, см", 5760, 8040, 840},
 };
 
-QLabel* makeLabel(QWidget* parent, const char* caption, int left, int top, int width) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* makeLabel(QWidget* parent, std::string_view caption, int left, int top, int width) {
+    auto* label = new QLabel(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), parent);
     label->setGeometry(twipRect(left, top, width, kLabelHeight));
     return label;
 }
 
 // A text box with its label to its left on the same row; the label's caption names the box.
-QLineEdit* makeBox(QWidget* parent, TextBox id, int left, int top, int width, const char* label,
+QLineEdit* makeBox(QWidget* parent, TextBox id, int left, int top, int width, std::string_view label,
                    int labelLeft, const QString& initial) {
     auto* box = new QLineEdit(initial, parent);
     box->setObjectName(QStringLiteral("Text%1").arg(static_cast<int>(id)));
@@ -221,9 +230,13 @@ Form1Controls buildForm1Controls(QWidget* form) {
     c.Image1->setAccessibleName(QStringLiteral("Image1"));
 
     // the parameter grid
-    for (const InputBox& in : kInputs)
-        c.Text[static_cast<int>(in.box)] = makeBox(form, in.box, in.left, in.top, in.width, in.label,
-                                                   in.labelLeft, QString::fromUtf8(in.initial));
+    for (const InputBox& in : kInputs) {
+        const Parameter& p = *FindParameter(in.box);
+        const QString initial =
+            QString::fromUtf8(p.defaultText.data(), static_cast<qsizetype>(p.defaultText.size()));
+        c.Text[static_cast<int>(in.box)] =
+            makeBox(form, in.box, in.left, in.top, in.width, p.label, in.labelLeft, initial);
+    }
 
     auto* check21 = new QCheckBox(QStringLiteral("fi1 > 270"), form);
     check21->setObjectName(QStringLiteral("Check21"));

@@ -136,6 +136,28 @@ TEST_F(RunFixture, ABadScaleIsReportedByTheHandlerArmedAtThatUpdate) {
     EXPECT_EQ(t.win.messages.size(), 2u);
 }
 
+TEST_F(RunFixture, AnUpdateRereadsItsEightBoxesInItsOwnOrder) {
+    // typed during the run: new texts in every re-read box, and MF, sixth in the update's order, bad
+    t.win.onPump = [this](int) {
+        for (const auto& [box, text] : {std::pair{Text11, "0,25"}, {Text12, "0,75"}, {Text13, "0,125"},
+                                        {Text14, "3"}, {Text15, "5"}, {Text18, "0,00002"}, {Text22, "2"},
+                                        {Text1, "9"}})
+            t.setText(box, text);
+        t.setText(Text6, "x");
+    };
+    Start(t.sim);
+    EXPECT_EQ(lastMessage(), kIncompatibleParameters);
+    EXPECT_EQ(t.s.Mt, 0.25);
+    EXPECT_EQ(t.s.Mx, 0.75);
+    EXPECT_EQ(t.s.Mfi2, 0.125);
+    EXPECT_EQ(t.s.Mw, 3);
+    EXPECT_EQ(t.s.Mfi1, 5);
+    EXPECT_EQ(t.s.MF, 10) << "the failing box stores nothing";
+    EXPECT_EQ(t.s.h, 0.00001) << "read after MF";
+    EXPECT_EQ(t.s.Yoff, 0) << "read after MF";
+    EXPECT_EQ(t.s.m1, 1) << "Start's boxes alone are not read again";
+}
+
 TEST_F(RunFixture, ComposedMessageIsFourLinesJoinedByCrLf) {
     EXPECT_EQ(std::string(kIncompatibleParameters),
               "                Несовместимость параметров\r\n"

@@ -43,6 +43,45 @@ TEST(Start, DefaultInputsGiveTheRigidMechanismAtRest) {
     EXPECT_EQ(s.x1s, 0.0);  // X1 / Mx shifted by L1 / Mx: the crank pin at the centre of the view
 }
 
+// Distinct texts in every box: each reaches its own field, converted in its own unit.
+TEST(Start, EveryBoxReachesItsOwnField) {
+    Harness t;
+    for (const auto& [box, text] :
+         {std::pair{Text1, "1,5"}, {Text2, "2,5"}, {Text3, "3,5"}, {Text4, "0,75"}, {Text5, "2,25"},
+          {Text6, "11"}, {Text7, "0,5"}, {Text8, "0,125"}, {Text9, "9"}, {Text11, "0,375"},
+          {Text12, "0,625"}, {Text13, "0,875"}, {Text14, "1,25"}, {Text15, "1,75"}, {Text17, "3"},
+          {Text20, "7"}, {Text21, "4"}, {Text22, "0,25"}, {Text24, "0,0625"}, {Text52, "7"},
+          {Text16, "30"}})
+        t.setText(box, text);
+    StartFrozen(t);  // h = 0
+    const SimState& s = t.s;
+    ASSERT_TRUE(t.win.messages.empty());
+    EXPECT_EQ(s.m1, 1.5);
+    EXPECT_EQ(s.m2, 2.5);
+    EXPECT_EQ(s.m3, 3.5);
+    EXPECT_EQ(s.L1, 0.75);
+    EXPECT_EQ(s.L2, 2.25);
+    EXPECT_EQ(s.MF, 11);
+    EXPECT_EQ(s.w10, 0.5);
+    EXPECT_EQ(s.M0, 0.125);
+    EXPECT_EQ(s.w0, 9);
+    EXPECT_EQ(s.Mt, 0.375);
+    EXPECT_EQ(s.Mx, 0.625);
+    EXPECT_EQ(s.Mfi2, 0.875);
+    EXPECT_EQ(s.Mw, 1.25);
+    EXPECT_EQ(s.Mfi1, 1.75);
+    EXPECT_EQ(s.Fr, 3);
+    EXPECT_EQ(s.h, 0);
+    EXPECT_EQ(s.kF, 7000);
+    EXPECT_EQ(s.kj, 4000);
+    EXPECT_EQ(s.Yoff, 0.25);
+    EXPECT_EQ(s.J4, 0.0625);
+    EXPECT_EQ(int(s.NC0), 7);
+    EXPECT_EQ(s.fi10, 30 * 3.141592654 / 180);
+    EXPECT_EQ(s.Y(1), s.fi10);
+    EXPECT_EQ(s.Y(6), 0.5) << "the crank starts at w10";
+}
+
 struct RigidCase {
     double fi1, w1;
     double X1, Y1, L2x, fi2, w2, VX2, VY2, VX3, X3, E;

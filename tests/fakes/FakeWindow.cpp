@@ -1,17 +1,11 @@
 #include "fakes/FakeWindow.h"
 
+#include "core/Parameters.h"
+
 namespace vendrimar::testing {
 
 FakeWindow::FakeWindow() {
-    using enum TextBox;
-    texts = {
-        {Text9, "10"},      {Text8, "0"},      {Text18, "0,00001"}, {Text1, "1"},
-        {Text11, "0,5"},    {Text24, "0"},     {Text2, "2"},        {Text12, "0,5"},
-        {Text20, "1000000"}, {Text7, "0"},     {Text3, "3"},        {Text6, "10"},
-        {Text21, "10"},     {Text16, "0"},     {Text52, "100"},     {Text4, "1"},
-        {Text15, "1"},      {Text17, "0"},     {Text5, "2"},        {Text13, "0,5"},
-        {Text14, "1"},      {Text22, "0"},
-    };
+    for (const Parameter& p : kParameters) texts[p.box] = std::string(p.defaultText);
     // read-outs show their own names until their first update
     for (int b : {10, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
         texts[static_cast<TextBox>(b)] = "Text" + std::to_string(b);

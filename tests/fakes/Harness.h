@@ -2,6 +2,7 @@
 // A whole simulation without a screen: the fake window with its defaults, two surfaces, and the
 // record as the window's load leaves it (Pi and g set).
 
+#include "core/Constants.h"
 #include "core/Sim.h"
 #include "fakes/FakeWindow.h"
 #include "fakes/RecordingSurface.h"
@@ -10,10 +11,7 @@ namespace vendrimar::testing {
 
 template <class SurfaceType = NullSurface>
 struct BasicHarness {
-    BasicHarness() {
-        sim.s.Pi = 3.141592654;
-        sim.s.g = 9.81;
-    }
+    BasicHarness() { SetConstants(sim.s); }
     void setText(TextBox box, const char* text) { win.texts[box] = text; }
 
     FakeWindow win;

@@ -14,6 +14,7 @@
 
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Constants.h"
 #include "fakes/FakeWindow.h"
 #include "fakes/RecordingSurface.h"
 #include "ui/AppIcon.h"
@@ -48,8 +49,7 @@ Measured headlessRun(double seconds) {
     vendrimar::testing::FakeWindow win;
     vendrimar::testing::NullSurface p1, p2;
     vendrimar::Sim sim(win, p1, p2);
-    sim.s.Pi = 3.141592654;
-    sim.s.g = 9.81;
+    vendrimar::SetConstants(sim.s);
     QElapsedTimer clock;
     win.onPump = [&](int) {
         if (clock.elapsed() >= seconds * 1000) vendrimar::Stop(sim);

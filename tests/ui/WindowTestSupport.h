@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "control/Load.h"
 #include "control/RunSolver.h"
 #include "core/Sim.h"
 #include "fakes/FakeWindow.h"
-#include "graphics/MechanismView.h"
-#include "graphics/Oscillogram.h"
 #include "ui/Form1.h"
 #include "ui/PictureBox.h"
 #include "ui/QtWindowOps.h"
@@ -40,10 +39,7 @@ struct HeadlessTwin {
           picture2(nullptr, form.palette().color(QPalette::HighlightedText)) {
         picture1.resize(form.controls().Picture1->size());
         picture2.resize(form.controls().Picture2->size());
-        sim.s.Pi = 3.141592654;
-        sim.s.g = 9.81;
-        DrawMechanismGrid(sim);
-        DrawChartGrid(sim);
+        Load(sim);
     }
     std::string text(TextBox box) { return win.texts[box]; }
 

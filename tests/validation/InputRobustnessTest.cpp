@@ -7,10 +7,12 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Parameters.h"
 #include "fakes/Harness.h"
 
 namespace vendrimar {
@@ -21,47 +23,62 @@ using testing::Harness;
 
 constexpr const char* kInputError = "Введите правильно данные";
 
-enum class Unit { Plain, Kilo, Degrees, Counter };
+// A valid text for every parameter that differs from the window's default, and its number.
+struct Alternative {
+    std::string_view key;
+    const char* text;
+    double value;
+};
+constexpr Alternative kAlternatives[] = {
+    {"m1", "1,25", 1.25},   {"m2", "2,5", 2.5},     {"m3", "3,5", 3.5},       {"L1", "0,75", 0.75},
+    {"L2", "2,5", 2.5},     {"MF", "20", 20},       {"w10", "1", 1},          {"M0", "0,5", 0.5},
+    {"w0", "5", 5},         {"Mt", "0,25", 0.25},   {"Mx", "0,25", 0.25},     {"Mfi2", "0,25", 0.25},
+    {"Mw", "2", 2},         {"Mfi1", "2", 2},       {"Fr", "7", 7},           {"h", "0,00002", 0.00002},
+    {"kF", "500000", 500000}, {"kj", "5", 5},       {"Yoff", "1", 1},         {"J4", "0,5", 0.5},
+    {"NC0", "50", 50},      {"fi10", "10", 10},
+};
 
-// One row of Start's reading order, with a valid text that differs from the window's default.
+// One row of Start's reading order, with its alternative text.
 struct Row {
+    const Parameter* parameter;
     TextBox box;
-    double SimState::*field;  // null for the counter NC0
-    Unit unit;
     const char* text;
     double value;
 };
 
 const std::vector<Row>& Rows() {
-    using S = SimState;
-    static const std::vector<Row> rows = {
-        {Text1, &S::m1, Unit::Plain, "1,25", 1.25},      {Text2, &S::m2, Unit::Plain, "2,5", 2.5},
-        {Text3, &S::m3, Unit::Plain, "3,5", 3.5},        {Text4, &S::L1, Unit::Plain, "0,75", 0.75},
-        {Text5, &S::L2, Unit::Plain, "2,5", 2.5},        {Text6, &S::MF, Unit::Plain, "20", 20},
-        {Text7, &S::w10, Unit::Plain, "1", 1},           {Text8, &S::M0, Unit::Plain, "0,5", 0.5},
-        {Text9, &S::w0, Unit::Plain, "5", 5},            {Text11, &S::Mt, Unit::Plain, "0,25", 0.25},
-        {Text12, &S::Mx, Unit::Plain, "0,25", 0.25},     {Text13, &S::Mfi2, Unit::Plain, "0,25", 0.25},
-        {Text14, &S::Mw, Unit::Plain, "2", 2},           {Text15, &S::Mfi1, Unit::Plain, "2", 2},
-        {Text17, &S::Fr, Unit::Plain, "7", 7},           {Text18, &S::h, Unit::Plain, "0,00002", 0.00002},
-        {Text20, &S::kF, Unit::Kilo, "500000", 500000},  {Text21, &S::kj, Unit::Kilo, "5", 5},
-        {Text22, &S::Yoff, Unit::Plain, "1", 1},         {Text24, &S::J4, Unit::Plain, "0,5", 0.5},
-        {Text52, nullptr, Unit::Counter, "50", 50},      {Text16, &S::fi10, Unit::Degrees, "10", 10},
-    };
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> r;
+        for (const Parameter& p : kParameters)
+            for (const Alternative& a : kAlternatives)
+                if (a.key == p.key) r.push_back({&p, p.box, a.text, a.value});
+        return r;
+    }();
     return rows;
 }
 
+std::size_t RowOf(std::string_view key) {
+    std::size_t r = 0;
+    while (r < Rows().size() && Rows()[r].parameter->key != key) ++r;
+    return r;
+}
+
+TEST(InputRows, EveryParameterHasAnAlternativeText) { EXPECT_EQ(Rows().size(), kParameters.size()); }
+
 // The field as Start stores the converted number v.
 double Stored(const Row& row, const SimState& s, double v) {
-    switch (row.unit) {
-        case Unit::Kilo: return v * 1000;
-        case Unit::Degrees: return v * s.Pi / 180;
-        case Unit::Counter: return std::nearbyint(v);  // to the nearest, halves to even
-        default: return v;
+    switch (row.parameter->conversion) {
+        case Conversion::ThousandTimes: return v * 1000;
+        case Conversion::DegreesToRadians: return v * s.Pi / 180;
+        case Conversion::Counter: return std::nearbyint(v);  // to the nearest, halves to even
+        case Conversion::Real: break;
     }
+    return v;
 }
 
 double Field(const Row& row, const SimState& s) {
-    return row.field ? s.*row.field : static_cast<int>(s.NC0);
+    const Parameter& p = *row.parameter;
+    return p.real ? s.*p.real : static_cast<int>(s.*p.counter);
 }
 
 const std::string& Megabyte(char c) {
@@ -89,7 +106,7 @@ std::vector<Case> RefusedCases() {
     std::vector<Case> cases;
     for (std::size_t r = 0; r < Rows().size(); ++r)
         for (const auto& [text, label] : texts) cases.push_back({r, text, label});
-    const std::size_t nc0 = 20;
+    const std::size_t nc0 = RowOf("NC0");
     for (const char* text : {"32767,5", "40000", "-32769"}) cases.push_back({nc0, text, "range"});
     return cases;
 }
@@ -151,7 +168,7 @@ std::vector<Accepted> AcceptedCases() {
         cases.push_back({r, " \t1,5 ", 1.5});  // blanks and tabs around the number
         cases.push_back({r, "1," + Megabyte('0'), 1.0});  // a megabyte of mantissa, correctly rounded
     }
-    const std::size_t nc0 = 20;
+    const std::size_t nc0 = RowOf("NC0");
     cases.push_back({nc0, "32766,5", 32766});   // halves go to the even integer
     cases.push_back({nc0, "-32768,5", -32768});
     cases.push_back({nc0, "2,5", 2});
