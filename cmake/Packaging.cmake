@@ -5,12 +5,13 @@ set(CPACK_PACKAGE_VENDOR "The Vendrimar developers")
 set(CPACK_PACKAGE_CONTACT "The Vendrimar developers <developers@vendrimar.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://vendrimar.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching simulator of the dynamics of a slider-crank mechanism")
+# Debian's lines of the extended description are at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Vendrimar integrates the equations of motion of a planar slider-crank mechanism by the\n\
-fourth-order Runge-Kutta method and shows the animated mechanism, an oscillogram of the\n\
-chosen quantities and the error of the total mechanical energy. Three models: elastic\n\
-joints, the Lagrange equation of the rigid mechanism and a test rotor. The window is in\n\
-Russian.")
+  "Vendrimar integrates the equations of motion of a planar slider-crank\n\
+mechanism by the fourth-order Runge-Kutta method and shows the animated\n\
+mechanism, an oscillogram of the chosen quantities and the error of the\n\
+total mechanical energy. Three models: elastic joints, the Lagrange\n\
+equation of the rigid mechanism and a test rotor. The window is in Russian.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into an empty folder and checks what a distribution gets: exactly the files
 # below, a metainfo and a desktop file that agree with each other and with the icons
-# (appstreamcli validate-tree), and a manual page that renders without a warning.
-#   check-install.sh BUILD_DIR
+# (appstreamcli validate-tree), a manual page that renders without a warning, and a changelog whose
+# newest entry is the project's version.
+#   check-install.sh BUILD_DIR VERSION
 set -euo pipefail
-build=$1
+build=$1 version=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
@@ -12,6 +13,7 @@ cmake --install "$build" --prefix "$root/usr" >/dev/null
 expected=$(cat <<'LIST'
 usr/bin/vendrimar
 usr/share/applications/org.vendrimar.Vendrimar.desktop
+usr/share/doc/vendrimar/changelog.gz
 usr/share/doc/vendrimar/copyright
 usr/share/icons/hicolor/128x128/apps/org.vendrimar.Vendrimar.png
 usr/share/icons/hicolor/16x16/apps/org.vendrimar.Vendrimar.png
@@ -21,7 +23,7 @@ usr/share/icons/hicolor/32x32/apps/org.vendrimar.Vendrimar.png
 usr/share/icons/hicolor/48x48/apps/org.vendrimar.Vendrimar.png
 usr/share/icons/hicolor/64x64/apps/org.vendrimar.Vendrimar.png
 usr/share/icons/hicolor/scalable/apps/org.vendrimar.Vendrimar.svg
-usr/share/man/man1/vendrimar.1
+usr/share/man/man1/vendrimar.1.gz
 usr/share/metainfo/org.vendrimar.Vendrimar.metainfo.xml
 LIST
 )
@@ -36,6 +38,12 @@ grep -q "MIT License" "$root/usr/share/doc/vendrimar/copyright" || { echo "the c
 
 appstreamcli validate-tree --no-net "$root"
 
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$root/usr/share/man/man1/vendrimar.1" 2>&1 >/dev/null)
+changelog=$(mktemp)
+gzip -dc "$root/usr/share/doc/vendrimar/changelog.gz" >"$changelog"
+newest=$(dpkg-parsechangelog -l "$changelog" -S Version)
+rm -f "$changelog"
+[ "$newest" = "$version" ] || { echo "the changelog's newest entry is $newest, the project's version $version"; exit 1; }
+
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$root/usr/share/man/man1/vendrimar.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "the manual page renders with warnings:"; echo "$warnings"; exit 1; }
 echo "installed tree checked: $(echo "$installed" | wc -l) files"
