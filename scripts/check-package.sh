@@ -25,6 +25,10 @@ dpkg-deb -f "$deb" Depends | sed 's/^/Depends: /'
 trap '"${apt[@]}" remove -y vendrimar >/dev/null' EXIT
 [ "$(dpkg-query -W -f='${Version}' vendrimar)" = "$version" ] || { echo "apt installed another version"; exit 1; }
 
+reported=$(/usr/bin/vendrimar --version)
+[ "$reported" = "vendrimar $version" ] || { echo "the installed vendrimar --version says: $reported"; exit 1; }
+echo "$reported"
+
 # The installed window on the offscreen platform, still up after two seconds: it found its
 # libraries and plugins and did not fail on start.
 status=0
