@@ -1,12 +1,10 @@
 #include "core/NumberFormat.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
+#include <system_error>
 
 namespace vendrimar {
 namespace {
@@ -40,16 +38,30 @@ bool isWellFormed(std::string_view t) {
     return i == t.size();
 }
 
-// strtod in the C locale, so that the machine's locale never changes what a text means.
-locale_t cLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
-
-double convertWellFormed(const char* cText) {
-    errno = 0;
-    char* end = nullptr;
-    return strtod_l(cText, &end, cLocale());
+// The decimal exponent of the leading significant digit of a well-formed text that is not zero:
+// 2 for "123,4", -3 for "0,00123", 400 for "1E400". The exponent is read saturated.
+long long leadingDecade(std::string_view t) {
+    std::size_t i = (t.front() == '+' || t.front() == '-') ? 1 : 0;
+    long long integerDigits = 0, digits = 0, firstSignificant = -1;
+    bool fraction = false;
+    for (; i < t.size() && (isDigit(t[i]) || t[i] == ','); ++i) {
+        if (t[i] == ',') {
+            fraction = true;
+            continue;
+        }
+        if (!fraction) ++integerDigits;
+        if (firstSignificant < 0 && t[i] != '0') firstSignificant = digits;
+        ++digits;
+    }
+    long long exponent = 0;
+    if (i < t.size()) {  // past the E or e
+        ++i;
+        const bool negative = t[i] == '-';
+        if (t[i] == '+' || t[i] == '-') ++i;
+        for (; i < t.size(); ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 1'000'000'000'000LL);
+        if (negative) exponent = -exponent;
+    }
+    return integerDigits - 1 - firstSignificant + exponent;
 }
 
 }  // namespace
@@ -67,11 +79,19 @@ std::optional<double> parseReal(std::string_view text) {
         large.resize(t.size());
         c = large.data();
     }
-    for (std::size_t i = 0; i < t.size(); ++i) c[i] = t[i] == ',' ? '.' : t[i];
-    c[t.size()] = '\0';
+    // std::from_chars reads the C library's own format whatever the locale, correctly rounded; it
+    // wants a point for the comma and no plus sign
+    const std::string_view unsigned_ = t.front() == '+' ? t.substr(1) : t;
+    for (std::size_t i = 0; i < unsigned_.size(); ++i) c[i] = unsigned_[i] == ',' ? '.' : unsigned_[i];
 
-    const double v = convertWellFormed(c);
-    if (std::isinf(v)) return std::nullopt;  // overflow of the double range; underflow is fine
+    double v = 0;
+    const auto [end, ec] = std::from_chars(c, c + unsigned_.size(), v, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        // beyond the double range either way: an overflow is refused, an underflow is zero
+        if (leadingDecade(t) >= 0) return std::nullopt;
+        return t.front() == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc{} || end != c + unsigned_.size()) return std::nullopt;  // never for a well-formed text
     return v;
 }
 

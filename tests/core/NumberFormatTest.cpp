@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale.h>
+#include <optional>
 #include <string>
 
 #include "core/NumberFormat.h"
@@ -43,6 +45,49 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"NaN", false, 0}, ParseCase{"0x10", false, 0},
                       ParseCase{",", false, 0}, ParseCase{"1E", false, 0}, ParseCase{"E5", false, 0},
                       ParseCase{"\xe2\x88\x92" "1", false, 0}, ParseCase{"1e+", false, 0}));
+
+// At the ends of the double range: correctly rounded to the last double or the least subnormal, an
+// underflow to zero, an overflow refused, however the digits and the exponent share the decades.
+INSTANTIATE_TEST_SUITE_P(
+    RangeEnds, ParseRealTest,
+    ::testing::Values(ParseCase{"1,7976931348623158E308", true, std::numeric_limits<double>::max()},
+                      ParseCase{"1,7976931348623159E308", false, 0},
+                      ParseCase{"0,0001E312", true, 1e308}, ParseCase{"1000E305", true, 1e308},
+                      ParseCase{"10000E305", false, 0}, ParseCase{"123E99999999999999999999", false, 0},
+                      ParseCase{"2,4703282292062328E-324", true, std::numeric_limits<double>::denorm_min()},
+                      ParseCase{"2,4703282292062327E-324", true, 0.0},
+                      ParseCase{"1000E-327", true, 0.0}, ParseCase{"0,001E-321", true, 0.0},
+                      ParseCase{"1E-310", true, 1e-310}, ParseCase{"0E99999", true, 0.0},
+                      ParseCase{"1E-99999999999999999999", true, 0.0}));
+
+TEST(ParseReal, UnderflowKeepsTheSign) {
+    EXPECT_TRUE(std::signbit(*parseReal("-1E-400")));
+    EXPECT_FALSE(std::signbit(*parseReal("+1E-400")));
+}
+
+// A machine whose locale writes a decimal comma (the program's own users' usually does) must read
+// and write exactly as any other. scripts/deps.sh generates ru_RU.UTF-8 for this test.
+struct LocaleRestorer {
+    ~LocaleRestorer() { std::setlocale(LC_ALL, saved.c_str()); }
+    std::string saved = std::setlocale(LC_ALL, nullptr);
+};
+
+TEST(NumberFormat, ReadsAndWritesTheSameUnderACommaLocale) {
+    const LocaleRestorer restorer;
+    ASSERT_TRUE(std::setlocale(LC_ALL, "ru_RU.UTF-8"))
+        << "the locale ru_RU.UTF-8 is missing: scripts/deps.sh generates it";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(parseReal("0,5"), 0.5);
+    EXPECT_EQ(parseReal("-1,5e+20"), -1.5e20);
+    EXPECT_EQ(parseReal("0,1"), 0.1);
+    EXPECT_EQ(parseReal("1E400"), std::nullopt);
+    EXPECT_EQ(parseReal("1.5"), std::nullopt);
+    EXPECT_EQ(parseInt16("2,5"), 2);
+    char buf[kRealTextSize];
+    EXPECT_EQ(formatReal(14.715, buf), "14,715");
+    EXPECT_EQ(formatReal(1234567.5, buf), "1234567,5");
+    EXPECT_EQ(formatReal(1.5e20, buf), "1,5E+20");
+}
 
 TEST(ParseReal, IgnoresTheMachineLocale) {
     // a locale whose own decimal separator is the point must not make "0,5" read as 5 or fail
