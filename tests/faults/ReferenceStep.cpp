@@ -1,0 +1,191 @@
+#include "faults/ReferenceStep.h"
+
+#include <cmath>
+
+#include "core/RunTimeError.h"
+
+namespace vendrimar::reference {
+namespace {
+
+bool good(double v) { return std::fabs(v) <= 1.7976931348623157e308; }
+
+// a statement: the result is stored, then tested
+void set(double& target, double v) {
+    target = v;
+    if (!good(v)) raise(ErrorKind::Arithmetic);
+}
+
+// an intermediate whose fault the statement's result could hide
+double chk(double v) {
+    if (!good(v)) raise(ErrorKind::Arithmetic);
+    return v;
+}
+
+double checkedSqrt(double v) {
+    if (!(v >= 0.0)) raise(ErrorKind::Arithmetic);
+    return std::sqrt(chk(v));
+}
+
+void ResistingMoment(SimState& s, const Selections& sel) {
+    s.Ms = s.M0;
+    if (sel.sinusoidalMoment) set(s.Ms, std::sin(s.w0 * s.T) * s.M0);
+}
+
+void GasForce(SimState& s) {
+    if (s.X1 > 0 && s.Y1 > 0) {
+        if (s.w1 >= 0) s.Fg = s.Fr;
+        else set(s.Fg, 0.2 * s.Fr);
+    } else if (s.X1 > 0 && s.Y1 < 0) {
+        set(s.Fg, 0.2 * s.Fr);
+    }
+}
+
+void Diffur0(SimState& s, const Selections& sel) {
+    ResistingMoment(s, sel);
+    s.F(1) = s.Y(6);
+    set(s.F(6), -s.Ms / chk(s.J1 + s.J4));
+}
+
+void Diffur1(SimState& s, const Selections& sel) {
+    s.fi1 = s.Y(1);
+    s.fi2 = s.Y(2);
+    s.X2 = s.Y(3);
+    s.Y2 = s.Y(4);
+    s.X3 = s.Y(5);
+    s.Y3 = 0;
+    s.w1 = s.Y(6);
+    s.w2 = s.Y(7);
+    s.VX2 = s.Y(8);
+    s.VY2 = s.Y(9);
+    s.VX3 = s.Y(10);
+    s.VY3 = 0;
+    s.Fg = 0;
+    set(s.X1, std::cos(s.fi1) * s.L1);
+    set(s.Y1, std::sin(s.fi1) * s.L1);
+    set(s.XA2, s.X2 - std::cos(s.fi2) * s.L2 / 2);
+    set(s.YA2, s.Y2 - std::sin(s.fi2) * s.L2 / 2);
+    set(s.XB2, std::cos(s.fi2) * s.L2 / 2 + s.X2);
+    set(s.YB2, std::sin(s.fi2) * s.L2 / 2 + s.Y2);
+    set(s.VX1, -s.L1 * s.w1 * std::sin(s.fi1));
+    set(s.VY1, s.L1 * s.w1 * std::cos(s.fi1));
+    set(s.VXA2, s.L2 * s.w2 * std::sin(s.fi2) / 2 + s.VX2);
+    set(s.VYA2, s.VY2 - s.L2 * s.w2 * std::cos(s.fi2) / 2);
+    set(s.VXB2, s.VX2 - s.L2 * s.w2 * std::sin(s.fi2) / 2);
+    set(s.VYB2, s.L2 * s.w2 * std::cos(s.fi2) / 2 + s.VY2);
+    set(s.Fj21X, (s.VXA2 - s.VX1) * s.kj);
+    set(s.Fj21Y, (s.VYA2 - s.VY1) * s.kj);
+    set(s.Fj23X, (s.VXB2 - s.VX3) * s.kj);
+    set(s.Fj23Y, (s.VYB2 - s.VY3) * s.kj);
+    set(s.F21X, (s.XA2 - s.X1) * s.kF + s.Fj21X);
+    set(s.F21Y, (s.YA2 - s.Y1) * s.kF + s.Fj21Y);
+    set(s.F23X, (s.XB2 - s.X3) * s.kF + s.Fj23X);
+    set(s.F23Y, (s.YB2 - s.Y3) * s.kF + s.Fj23Y);
+    GasForce(s);
+    ResistingMoment(s, sel);
+    set(s.FX2, -s.F21X - s.F23X);
+    set(s.FY2, -s.F21Y - s.F23Y - s.m2 * s.g);
+    set(s.FX3, s.F23X - s.Fg);
+    s.FY3 = 0;
+    set(s.MJ1, (-s.F21X) * s.L1 * std::sin(s.fi1) + s.F21Y * s.L1 * std::cos(s.fi1) -
+                   s.m1 * s.g * s.L1 * std::cos(s.fi1) / 2 - s.Ms);
+    set(s.MJ2, (s.F23X - s.F21X) * s.L2 * std::sin(s.fi2) / 2 +
+                   (s.F21Y - s.F23Y) * s.L2 * std::cos(s.fi2) / 2);
+    for (s.I = 1; s.I <= 5; ++s.I) s.F(s.I) = s.Y(s.I + 5);
+    set(s.F(6), s.MJ1 / chk(s.J1 + s.J4));
+    set(s.F(7), s.MJ2 / s.J2);
+    set(s.F(8), s.FX2 / s.m2);
+    set(s.F(9), s.FY2 / s.m2);
+    set(s.F(10), s.FX3 / s.m3);
+}
+
+void CrankAcceleration(SimState& s) {
+    set(s.F(6), ((-s.Ms) - std::cos(s.fi1) * s.L1 * s.g * (s.m1 + s.m2) / 2 - (s.w1 * s.w1) * s.Jd) /
+                    chk(s.Jpr + s.J4));
+}
+
+void Diffur2(SimState& s, const Selections& sel) {
+    s.fi1 = s.Y(1);
+    s.w1 = s.Y(6);
+    s.Fg = 0;
+    set(s.S1, std::sin(s.fi1) + 0.25 * s.Lam * std::sin(2 * s.fi1));
+    set(s.S2, std::sin(s.fi1) + 0.5 * s.Lam * std::sin(2 * s.fi1));
+    set(s.C2, std::cos(s.fi1) + 0.5 * s.Lam * std::cos(2 * s.fi1));
+    set(s.Q, (1 - 0.25 * s.Lam * s.Lam) + 0.25 * s.Lam * s.Lam * std::cos(2 * s.fi1));
+    set(s.Ja, ((std::cos(s.fi1) * std::cos(s.fi1)) / chk(s.Q * s.Q) +
+               (3 * (std::cos(s.fi1) * std::cos(s.fi1)) + 12 * (s.S1 * s.S1))) *
+                  (s.m2 * s.g));
+    set(s.Jb, (s.S2 * s.S2) * (12 * s.m3 * s.g));
+    set(s.Jpr, (s.L1 * s.L1) * (4 * s.m1 * s.g + s.Ja + s.Jb) / 12 / s.g);
+    set(s.Ja, ((1 - 0.75 * (s.Lam * s.Lam)) - 0.25 * (s.Lam * s.Lam) * std::cos(2 * s.fi1)) *
+                  std::sin(2 * s.fi1) / chk(std::pow(s.Q, 3)));
+    set(s.Jb, 24 * s.m3 * s.g * s.S2 * (s.Lam * std::cos(2 * s.fi1) + std::cos(s.fi1)));
+    set(s.Jd, (s.L1 * s.L1) *
+                  (s.m2 * s.g * (24 * s.S1 * s.C2 - 3 * std::sin(2 * s.fi1) - s.Ja) + s.Jb) / 24 / s.g);
+    GasForce(s);
+    ResistingMoment(s, sel);
+    if (s.Fg != 0) {
+        set(s.X1, std::cos(s.fi1) * s.L1);
+        set(s.Y1, std::sin(s.fi1) * s.L1);
+        set(s.L2x, checkedSqrt(s.L2 * s.L2 - s.Y1 * s.Y1));
+        set(s.fi2, std::atan(chk(-s.Y1 / s.L2x)));
+        set(s.Ms, (s.Ms - s.Fg * s.Y1) + s.Fg * s.X1 * std::tan(s.fi2));
+    }
+    for (s.I = 1; s.I <= 5; ++s.I) s.F(s.I) = s.Y(s.I + 5);
+    CrankAcceleration(s);
+}
+
+void Diffur3(SimState& s) {
+    s.fi1 = s.Y(1);
+    s.w1 = s.Y(6);
+    for (s.I = 1; s.I <= 5; ++s.I) s.F(s.I) = s.Y(s.I + 5);
+    CrankAcceleration(s);
+}
+
+void EvalDerivatives(SimState& s, const Selections& sel, Progress& p, int stage) {
+    p.stage = stage;
+    p.phase = Progress::Derivatives;
+    if (p.atDerivatives) p.atDerivatives(s, stage);
+    if (sel.test) {
+        Diffur0(s, sel);
+    } else {
+        if (sel.elastic) Diffur1(s, sel);
+        if (sel.lagrange) Diffur2(s, sel);
+        if (sel.virtualDisplacements) Diffur3(s);
+    }
+    p.phase = Progress::Increments;
+}
+
+}  // namespace
+
+void RK4Step(SimState& s, const Selections& sel, Progress& p) {
+    p.stage = 0;
+    p.phase = Progress::TimeBase;
+    set(s.Tn, s.Tn + s.h);
+    s.T = s.Tn;
+    for (s.K = 1; s.K <= s.N; s.K = s.K + 1) s.Y0(s.K) = s.Y(s.K);
+    EvalDerivatives(s, sel, p, 1);
+    for (s.K = 1; s.K <= s.N; s.K = s.K + 1) {
+        set(s.K1(s.K), s.h * s.F(s.K));
+        set(s.Y(s.K), s.K1(s.K) / 2 + s.Y0(s.K));
+    }
+    set(s.T, s.h / 2 + s.Tn);
+    EvalDerivatives(s, sel, p, 2);
+    for (s.K = 1; s.K <= s.N; s.K = s.K + 1) {
+        set(s.K2(s.K), s.h * s.F(s.K));
+        set(s.Y(s.K), s.K2(s.K) / 2 + s.Y0(s.K));
+    }
+    EvalDerivatives(s, sel, p, 3);
+    for (s.K = 1; s.K <= s.N; s.K = s.K + 1) {
+        set(s.K3(s.K), s.h * s.F(s.K));
+        set(s.Y(s.K), s.Y0(s.K) + s.K3(s.K));
+    }
+    set(s.T, s.Tn + s.h);
+    EvalDerivatives(s, sel, p, 4);
+    for (s.K = 1; s.K <= s.N; s.K = s.K + 1) set(s.K4(s.K), s.h * s.F(s.K));
+    p.phase = Progress::WeightedSum;
+    for (s.K = 1; s.K <= s.N; s.K = s.K + 1)
+        set(s.Y(s.K), (2 * s.K2(s.K) + s.K1(s.K) + 2 * s.K3(s.K) + s.K4(s.K)) / 6 + s.Y0(s.K));
+    p.phase = Progress::Done;
+}
+
+}  // namespace vendrimar::reference
