@@ -10,6 +10,7 @@
 #include "ui/AppIcon.h"
 #include "ui/Form1Menu.h"
 #include "ui/Form2.h"
+#include "ui/Keyboard.h"
 #include "ui/PictureBox.h"
 #include "ui/QtWindowOps.h"
 #include "ui/RepaintThrottle.h"
@@ -34,6 +35,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     ops_->setRunPacer(pacer_.get());
 
     connectHandlers();
+    vendrimar::ui::pressButtonsOnEnter(this);
+    vendrimar::ui::setRunShortcuts(c_);
     Form_Load();
 }
 
@@ -100,4 +103,12 @@ QMenu* Form1::contextMenu() {
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
     contextMenu()->popup(event->globalPos());
     event->accept();
+}
+
+// Tab enters a group of options at its selected option; the arrow keys move within it
+bool Form1::focusNextPrevChild(bool next) {
+    QWidget* to = vendrimar::ui::nextTabStop(this, focusWidget(), next);
+    if (!to) return QWidget::focusNextPrevChild(next);
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/HelpText.h"
+#include "ui/Keyboard.h"
 #include "ui/Twips.h"
 #include "ui/WindowFont.h"
 
@@ -27,6 +29,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setAccessibleName(QStringLiteral("About"));
+    Text1->setTabChangesFocus(true);  // the text stays editable; Tab leads on to "Закрыть"
 
     Label1 = new QLabel(QString::fromUtf8(vendrimar::ui::kCreditLine), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -39,6 +42,8 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
     Command1->setGeometry(twipRect(5040, 3150, 1215, 300));
     Command1->setAccessibleName(Command1->text());
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    vendrimar::ui::pressButtonsOnEnter(this);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     Form_Load();
 }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
+#include "core/NumberFormat.h"
 #include "ui/RepaintThrottle.h"
 #include "ui/RunPacer.h"
 
@@ -34,7 +35,28 @@ void QtWindowOps::setRepaintThrottle(RepaintThrottle* throttle) {
     throttle_->setBeforePaint([this] { showWrittenTexts(); });
 }
 
-std::string_view QtWindowOps::text(TextBox box) { return utf8_[static_cast<size_t>(box)]; }
+std::string_view QtWindowOps::text(TextBox box) {
+    lastRead_ = static_cast<int>(box);
+    return utf8_[static_cast<size_t>(box)];
+}
+
+std::optional<TextBox> QtWindowOps::unreadableBoxLastRead() const {
+    if (lastRead_ < 0) return std::nullopt;
+    const auto box = static_cast<TextBox>(lastRead_);
+    const std::string& text = utf8_[static_cast<size_t>(lastRead_)];
+    // NC0 is the one whole number the simulation reads
+    const bool readable = box == TextBox::Text52 ? parseInt16(text).has_value() : parseReal(text).has_value();
+    if (readable) return std::nullopt;
+    return box;
+}
+
+void QtWindowOps::focusBox(TextBox box) {
+    QLineEdit* edit = controls_.text(box);
+    if (!edit->isVisibleTo(mainWindow_)) return;  // a box of the other method: nothing to show
+    mainWindow_->activateWindow();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
 
 void QtWindowOps::setText(TextBox box, std::string_view text) {
     const auto id = static_cast<size_t>(box);
@@ -72,10 +94,13 @@ int QtWindowOps::checkValue(CheckBox box) { return controls_.check(box)->isCheck
 
 void QtWindowOps::msgBox(std::string_view text, std::string_view title) {
     if (throttle_ && mainLoaded_) throttle_->paintNow();  // the window behind shows what the box reports on
+    const std::optional<TextBox> failing = unreadableBoxLastRead();
+    lastRead_ = -1;
     if (messageSink_)
         messageSink_(fromUtf8(text), fromUtf8(title));
     else
         showMessageBox(fromUtf8(text), fromUtf8(title));
+    if (failing && mainLoaded_) focusBox(*failing);  // the user sees which box to put right
 }
 
 void QtWindowOps::showMessageBox(const QString& text, const QString& title) {

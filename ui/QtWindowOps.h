@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/WindowOps.h"
@@ -53,17 +54,23 @@ public:
 
     long long pumps() const { return pumps_; }  // turns of the event pump so far
 
+    // The box whose text the simulation last read, when that text is not a number it can read:
+    // the box that made the run or Start fail. After a message box it gets the focus.
+    std::optional<TextBox> unreadableBoxLastRead() const;
+
     // Puts the texts written since the last paint into their line edits.
     void showWrittenTexts();
 
 private:
     void showMessageBox(const QString& text, const QString& title);
+    void focusBox(TextBox box);
     void showText(size_t id);
 
     Form1Controls controls_;
     QWidget* mainWindow_;
     std::array<std::string, 53> utf8_;  // per text box, its text
     std::array<bool, 53> unshown_{};    // written, not yet in the line edit
+    int lastRead_ = -1;                 // the box text() gave last, until a message box
     bool anyUnshown_ = false;
     bool showing_ = false;  // a line edit's text is being set from its copy
     RepaintThrottle* throttle_ = nullptr;
