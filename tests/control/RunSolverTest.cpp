@@ -48,6 +48,60 @@ TEST_F(RunFixture, StopInTheFirstPumpEndsAfterOneMoreStep) {
     EXPECT_EQ(StepsMade(t.s), 202);
 }
 
+// Continue and the NC0-step button pressed before any Start find the record as the window created
+// it, all zeros (N included): the first evaluation divides by J1 + J4 = 0 and the run ends at once
+// with the solving message, in either mode, having drawn nothing and pumped nothing. A Start after
+// it runs as it would have without the press.
+struct EarlyPress {
+    const char* name;
+    void (*press)(Sim&);
+    bool testMode;
+};
+
+class PressBeforeStartTest : public ::testing::TestWithParam<EarlyPress> {};
+
+TEST_P(PressBeforeStartTest, EndsAtOnceWithTheSolvingMessage) {
+    RecordingHarness t;
+    if (GetParam().testMode) t.win.select(OptionButton::Option1);
+    GetParam().press(t.sim);
+    const SimState& s = t.s;
+    ASSERT_EQ(t.win.messages.size(), 1u);
+    EXPECT_EQ(t.win.messages[0].text, kSolving);
+    EXPECT_EQ(t.win.messages[0].title, "Vendrimar");
+    EXPECT_EQ(t.win.pumps, 0);
+    EXPECT_TRUE(t.picture1.ops.empty());
+    EXPECT_TRUE(t.picture2.ops.empty());
+    EXPECT_EQ(t.win.texts[Text10], "0") << "the end of the run still shows T";
+    EXPECT_TRUE(std::isnan(s.F(6))) << "the failing statement keeps its result";
+    EXPECT_EQ(s.Tn, 0);
+    EXPECT_EQ(t.sim.runDepth, 0);
+
+    // a Start afterwards is the same as a first Start
+    Harness fresh;
+    t.win.messages.clear();
+    t.win.onPump = [&t](int pump) {
+        if (pump == 3) Stop(t.sim);
+    };
+    fresh.win.options = t.win.options;
+    fresh.win.onPump = [&fresh](int pump) {
+        if (pump == 3) Stop(fresh.sim);
+    };
+    Start(t.sim);
+    Start(fresh.sim);
+    EXPECT_TRUE(t.win.messages.empty());
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.Y(k), fresh.s.Y(k)) << "Y(" << k << ")";
+    EXPECT_EQ(s.Tn, fresh.s.Tn);
+}
+
+INSTANTIATE_TEST_SUITE_P(ContinueAndNC0Step, PressBeforeStartTest,
+                         ::testing::Values(EarlyPress{"continueSolution", Continue, false},
+                                           EarlyPress{"continueTest", Continue, true},
+                                           EarlyPress{"nc0StepSolution", StepNC0, false},
+                                           EarlyPress{"nc0StepTest", StepNC0, true}),
+                         [](const ::testing::TestParamInfo<EarlyPress>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(RunFixture, StopWhileIdleMakesTheFirstPassAnUpdate) {
     stopAtPump(1);
     Start(t.sim);
