@@ -5,7 +5,7 @@
 
 #include "bench/BenchWindow.h"
 #include "core/Constants.h"
-#include "core/Sim.h"
+#include "control/Sim.h"
 #include "fakes/RecordingSurface.h"
 
 namespace VENDRIMAR_NS {

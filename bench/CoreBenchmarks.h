@@ -45,7 +45,7 @@ void BM_RK4Step(benchmark::State& state, BenchModel model) {
             b.sim.s = start;
             stepInSweep = 0;
         }
-        RK4Step(b.sim);
+        RK4Step(b.sim.s, ReadSelections(b.win));
     }
     const long long allocations = vendrimar::bench::allocationCount() - allocationsBefore;
     benchmark::DoNotOptimize(b.sim.s.Y(1));

@@ -35,7 +35,7 @@ public:
     explicit ProgramStepper(vendrimar::bench::StepModel m) : run_(m), start_(run_.b.sim.s) {}
     void restart() override { run_.b.sim.s = start_; }
     [[gnu::noinline]] void steps(long n) override {
-        for (long i = 0; i < n; ++i) RK4Step(run_.b.sim);
+        for (long i = 0; i < n; ++i) RK4Step(run_.b.sim.s, ReadSelections(run_.b.win));
     }
     double crankAngle() override { return run_.b.sim.s.Y(1); }
 

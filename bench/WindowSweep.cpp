@@ -13,8 +13,10 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/WindowBenchmarks.h"
+#include "control/RunSolver.h"
 #include "core/BoxIO.h"
 #include "core/NumberFormat.h"
+#include "core/Parameters.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
 #include "ui/Form1.h"
@@ -142,15 +144,14 @@ void BM_UpdateRereadBoxes(benchmark::State& state) {
     UpdatedWindow w;
     WindowOps& ops = w.form->windowOps();
     for (auto _ : state)
-        for (TextBox box : {Text11, Text12, Text13, Text14, Text15, Text6, Text18, Text22})
-            benchmark::DoNotOptimize(ReadReal(ops, box));
+        for (const Parameter* p : kRereadAtUpdate) benchmark::DoNotOptimize(ReadReal(ops, p->box));
 }
 
 void BM_UpdateDrawing(benchmark::State& state) {
     UpdatedWindow w;
     for (auto _ : state) {
-        PlotTraces(w.sim());
-        DrawMechanism(w.sim());
+        PlotTraces(w.sim().s, w.sim().Picture2, ReadTickedTraces(w.sim().win));
+        DrawMechanism(w.sim().s, w.sim().Picture1);
     }
 }
 

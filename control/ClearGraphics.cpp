@@ -8,8 +8,8 @@ namespace VENDRIMAR_NS {
 void ClearGraphics(Sim& sim) {
     sim.Picture1.Cls();
     sim.Picture2.Cls();
-    DrawMechanismGrid(sim);
-    DrawChartGrid(sim);
+    DrawMechanismGrid(sim.s, sim.Picture1);
+    DrawChartGrid(sim.Picture2);
 }
 
 }  // namespace VENDRIMAR_NS

@@ -8,8 +8,8 @@ namespace VENDRIMAR_NS {
 
 void Load(Sim& sim) {
     SetConstants(sim.s);
-    DrawMechanismGrid(sim);
-    DrawChartGrid(sim);
+    DrawMechanismGrid(sim.s, sim.Picture1);
+    DrawChartGrid(sim.Picture2);
 }
 
 }  // namespace VENDRIMAR_NS

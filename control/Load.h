@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Sim.h"
+#include "control/Sim.h"
 
 namespace VENDRIMAR_NS {
 

@@ -10,7 +10,6 @@
 
 #include "control/RK4Step.h"
 
-#include "models/Models.h"
 
 namespace VENDRIMAR_NS {
 namespace {
@@ -97,31 +96,7 @@ void WeightedSum(SimState& s, int n) {
 
 }  // namespace
 
-void ReadSelections(Sim& sim) {
-    using enum OptionButton;
-    WindowOps& w = sim.win;
-    sim.sel.test = w.optionValue(Option1);
-    sim.sel.elastic = w.optionValue(Option8);
-    sim.sel.lagrange = w.optionValue(Option9);
-    sim.sel.virtualDisplacements = w.optionValue(Option10);
-    sim.sel.sinusoidalMoment = w.optionValue(Option4);
-}
-
-void EvalDerivatives(Sim& sim) {
-    const Selections& sel = sim.sel;
-    if (sel.test) {
-        Diffur0(sim);
-        return;
-    }
-    // the methods exclude each other in the window, so exactly one of these runs
-    if (sel.elastic) Diffur1(sim);
-    if (sel.lagrange) Diffur2(sim);
-    if (sel.virtualDisplacements) Diffur3(sim);
-}
-
-void RK4Step(Sim& sim) {
-    SimState& s = sim.s;
-    ReadSelections(sim);
+void RK4Step(SimState& s, const Selections& sel) {
     const int n = s.N;
 
     set(s.Tn, s.Tn + s.h);
@@ -129,19 +104,19 @@ void RK4Step(Sim& sim) {
     CopyStartPoint(s, n);
 
     // stage 1 at the start point
-    EvalDerivatives(sim);
+    EvalDerivatives(s, sel);
     StageIncrements<HalfWay>(s, s.K1, n);
 
     // stages 2 and 3 at the half step
     set(s.T, s.h / 2 + s.Tn);
-    EvalDerivatives(sim);
+    EvalDerivatives(s, sel);
     StageIncrements<HalfWay>(s, s.K2, n);
-    EvalDerivatives(sim);
+    EvalDerivatives(s, sel);
     StageIncrements<FullWay>(s, s.K3, n);
 
     // stage 4 at the full step
     set(s.T, s.Tn + s.h);
-    EvalDerivatives(sim);
+    EvalDerivatives(s, sel);
     LastIncrements(s, n);
 
     WeightedSum(s, n);

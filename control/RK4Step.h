@@ -1,15 +1,13 @@
 #pragma once
-#include "core/Sim.h"
+#include "control/EvalDerivatives.h"
+#include "core/SimState.h"
 
 namespace VENDRIMAR_NS {
 
-// One classical Runge-Kutta step of h over all N slots of Y; the time base advances first.
-void RK4Step(Sim& sim);
-
-// Calls the derivative routine of the mode and method cached in sim.sel.
-void EvalDerivatives(Sim& sim);
-
-// Reads the option selections that the derivative routines use into sim.sel.
-void ReadSelections(Sim& sim);
+// One classical Runge-Kutta step of h over all N slots of Y; the time base advances first. Its four
+// evaluations run the model that sel selects. The window can change a selection only while the run
+// loop pumps its events, between two steps, so selections read as a step begins are those every
+// evaluation of the step would read.
+void RK4Step(SimState& s, const Selections& sel);
 
 }  // namespace VENDRIMAR_NS

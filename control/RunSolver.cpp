@@ -22,6 +22,12 @@ const char* const kIncompatibleParameters =
     "    и следоватедьно скорости и координаты, что при\r\n"
     "заданных масштабах не позволяет вывести их на зкран";
 
+TickedTraces ReadTickedTraces(WindowOps& win) {
+    TickedTraces ticks;
+    for (int box = 1; box <= 20; ++box) ticks.ticked[box] = win.checkValue(static_cast<CheckBox>(box)) == 1;
+    return ticks;
+}
+
 namespace {
 
 constexpr const char* kSolvingError = "Ошибка решения уравнений";
@@ -46,8 +52,8 @@ Pass TestPass(Sim& sim, Handler& armed) {
     set(s.Y1, std::sin(s.fi1) * s.L1);
 
     armed = Handler::Display;
-    DrawTestRotor(sim);
-    PlotTestPoint(sim);
+    DrawTestRotor(s, sim.Picture1);
+    PlotTestPoint(s, sim.Picture2);
 
     // the solution-mode boxes keep their labels: radians in fi1, J1 in VX1, the rotor's moment in MJ1
     ShowReal(sim.win, Text31, s.fi1);
@@ -115,21 +121,21 @@ Pass SolutionPass(Sim& sim, Handler& armed) {
     RereadDisplayBoxes(sim);
     ShowSolutionReadouts(sim);
     armed = Handler::Display;
-    PlotTraces(sim);
-    DrawMechanism(sim);
+    PlotTraces(s, sim.Picture2, ReadTickedTraces(sim.win));
+    DrawMechanism(s, sim.Picture1);
     return Pass::Update;
 }
 
 RunEnd RunPasses(Sim& sim, Handler& armed) {
     SimState& s = sim.s;
     for (;;) {
-        RK4Step(sim);
+        RK4Step(s, ReadSelections(sim.win));
         set(s.Tsw, s.Tsw + s.h);
         // the sweep is 16.5 cm wide: at its end the oscillogram starts afresh
         if (s.Tsw >= chk(16.5 * s.Mt)) {
             s.Tsw = 0;
             sim.Picture2.Cls();
-            DrawChartGrid(sim);
+            DrawChartGrid(sim.Picture2);
         }
 
         const Pass pass = sim.win.optionValue(OptionButton::Option2) ? SolutionPass(sim, armed)

@@ -1,5 +1,6 @@
 #pragma once
-#include "core/Sim.h"
+#include "control/Sim.h"
+#include "graphics/Oscillogram.h"
 
 namespace VENDRIMAR_NS {
 
@@ -10,6 +11,9 @@ void RunSolver(Sim& sim);
 void Stop(Sim& sim);      // "Остановить": the next pass is an update, then the run ends
 void Continue(Sim& sim);  // "Продолжить": resumes from the record as it is
 void StepNC0(Sim& sim);   // "Сделать NC0 шагов решения": NC0 passes, their update, end
+
+// The oscillogram's check boxes as the window shows them now, read at every update.
+TickedTraces ReadTickedTraces(WindowOps& win);
 
 // The run loop's composed message for faults that come after a screen update.
 extern const char* const kIncompatibleParameters;

@@ -85,9 +85,10 @@ void Start(Sim& sim) {
         ShowReal(sim.win, TextBox::Text30, s.E0);
         FirstScreenCoordinates(s);
         // the grids go over the old pictures, so earlier runs stay visible beneath the new one
-        DrawMechanismGrid(sim);
-        DrawChartGrid(sim);
-        if (!sim.win.optionValue(OptionButton::Option2)) DrawReferenceCurve(sim);
+        DrawMechanismGrid(s, sim.Picture1);
+        DrawChartGrid(sim.Picture2);
+        if (!sim.win.optionValue(OptionButton::Option2))
+            DrawReferenceCurve(s, sim.Picture2, sim.win.optionValue(OptionButton::Option5));
         LoadState(s);
         ZeroAccumulators(s);
     } catch (const RunTimeError&) {

@@ -40,9 +40,7 @@ void drawPiston(Surface& view, double x, double y, Colour colour) {
 
 }  // namespace
 
-void DrawMechanismGrid(Sim& sim) {
-    SimState& s = sim.s;
-    Surface& view = sim.Picture1;
+void DrawMechanismGrid(SimState& s, Surface& view) {
     view.Scale(-5, 5, 5, -5);
 
     // every line x = k and y = k across the view; the loop indices are the record's and end at 6
@@ -60,9 +58,7 @@ void DrawMechanismGrid(Sim& sim) {
     view.Line(0, -5, 0, 5, kAxisGrey);
 }
 
-void DrawMechanism(Sim& sim) {
-    SimState& s = sim.s;
-    Surface& view = sim.Picture1;
+void DrawMechanism(SimState& s, Surface& view) {
 
     // erase the figure drawn last at its stored coordinates; the crank from the pivot of the scale now
     drawCircle(view, s.x1s, s.y1s, kPinRadius, kEraseColour);
@@ -106,9 +102,7 @@ void DrawMechanism(Sim& sim) {
     drawLine(view, s.x3s, s.yF23, s.x3s, s.y3s, kForceY);
 }
 
-void DrawTestRotor(Sim& sim) {
-    SimState& s = sim.s;
-    Surface& view = sim.Picture1;
+void DrawTestRotor(SimState& s, Surface& view) {
 
     // move the crank-pin marker: erase it, place it about the centre of the view, draw it
     drawCircle(view, s.x1s, s.y1s, kPinRadius, kEraseColour);

@@ -85,12 +85,9 @@ double traceY(const SimState& s, const Trace& trace) {
 
 double sign(double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; }
 
-bool constantMoment(Sim& sim) { return sim.win.optionValue(OptionButton::Option5); }
-
 }  // namespace
 
-void DrawChartGrid(Sim& sim) {
-    Surface& chart = sim.Picture2;
+void DrawChartGrid(Surface& chart) {
     chart.Scale(0, 5, 16.5, -5);
 
     // horizontal lines every cm from the middle outwards; they run on past the right edge at 16.5
@@ -101,13 +98,10 @@ void DrawChartGrid(Sim& sim) {
         chart.Line(static_cast<float>(x), -5, static_cast<float>(x), 5, kColour1);
 }
 
-void PlotTraces(Sim& sim) {
-    SimState& s = sim.s;
-    Surface& chart = sim.Picture2;
-
+void PlotTraces(const SimState& s, Surface& chart, const TickedTraces& ticks) {
     // one dot of every quantity whose box is ticked now; the boxes can change during a run
     for (const Trace& trace : kTraces)
-        if (sim.win.checkValue(trace.box) == 1)
+        if (ticks(trace.box))
             drawDot(chart, s.Tsw / s.Mt, traceY(s, trace), trace.colour);
 
     // the gas force as a bar from the bottom edge, 1 cm for the full force Fr
@@ -117,16 +111,14 @@ void PlotTraces(Sim& sim) {
     }
 }
 
-void DrawReferenceCurve(Sim& sim) {
-    SimState& s = sim.s;
-    Surface& chart = sim.Picture2;
+void DrawReferenceCurve(SimState& s, Surface& chart, bool constantMoment) {
 
     // one sweep of the exact rotor, from one sample step to the right edge; t itself lives in Tsw
     for (s.I = 1; s.I <= kReferenceSamples; ++s.I) {
         set(s.Tsw, kSweepWidth * s.Mt * s.I / kReferenceSamples);
 
         // the exact angle of J1·fi1'' = -Ms(t) from fi10, w10, and the moment itself
-        if (constantMoment(sim)) {
+        if (constantMoment) {
             set(s.fi1, (s.w10 * s.Tsw + s.fi10) - (s.Tsw * s.Tsw / 2) * s.M0 / s.J1);
             s.Ms = s.M0;
         } else {
@@ -137,17 +129,16 @@ void DrawReferenceCurve(Sim& sim) {
         drawDot(chart, s.Tsw / s.Mt, s.fi1 / s.Mfi1 + s.Yoff, kColour1);
 
         // the moment marker, unscaled in the band about -4: its sign, or its normalised sine
-        if (constantMoment(sim))
+        if (constantMoment)
             drawDot(chart, s.Tsw / s.Mt, sign(s.M0) + kMomentBand, kMarkerGreen);
-        if (!constantMoment(sim))
+        if (!constantMoment)
             drawDot(chart, s.Tsw / s.Mt, sign(s.M0) * std::sin(s.w0 * s.Tsw) + kMomentBand,
                     kMarkerGreen);
     }
 }
 
-void PlotTestPoint(Sim& sim) {
-    SimState& s = sim.s;
-    drawCircle(sim.Picture2, s.Tsw / s.Mt, s.fi1 / s.Mfi1 + s.Yoff, kTestRingRadius, kColour1);
+void PlotTestPoint(const SimState& s, Surface& chart) {
+    drawCircle(chart, s.Tsw / s.Mt, s.fi1 / s.Mfi1 + s.Yoff, kTestRingRadius, kColour1);
 }
 
 }  // namespace VENDRIMAR_NS

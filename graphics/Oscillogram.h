@@ -1,11 +1,25 @@
 #pragma once
-#include "core/Sim.h"
+#include <array>
+
+#include "core/SimState.h"
+#include "core/Surface.h"
+#include "core/WindowOps.h"
 
 namespace VENDRIMAR_NS {
 
-void DrawChartGrid(Sim& sim);       // scale and grid of Picture2
-void PlotTraces(Sim& sim);          // one dot of every ticked quantity, and the gas-force bar
-void DrawReferenceCurve(Sim& sim);  // test mode, at Start: exact rotor angle and moment marker
-void PlotTestPoint(Sim& sim);       // test mode: a small ring at the integrated angle
+// The read-outs' check boxes Check1 .. Check20 as the window shows them now: which quantities the
+// oscillogram plots.
+struct TickedTraces {
+    std::array<bool, 21> ticked{};  // by the box's number; slot 0 unused
+    bool operator()(CheckBox box) const { return ticked[static_cast<int>(box)]; }
+};
+
+// The oscillogram, Picture2.
+void DrawChartGrid(Surface& chart);  // scale and grid
+void PlotTraces(const SimState& s, Surface& chart, const TickedTraces& ticks);  // the ticked quantities, the gas-force bar
+// Test mode, at Start: the exact rotor angle and the moment marker under the law the window selects.
+// The loop counts in the record's I and keeps t in Tsw, fi1 and Ms.
+void DrawReferenceCurve(SimState& s, Surface& chart, bool constantMoment);
+void PlotTestPoint(const SimState& s, Surface& chart);  // test mode: a small ring at the integrated angle
 
 }  // namespace VENDRIMAR_NS

@@ -16,8 +16,7 @@
 
 namespace VENDRIMAR_NS {
 
-void Diffur1(Sim& sim) {
-    SimState& s = sim.s;
+void Diffur1(SimState& s, MomentLaw law) {
 
     CopyStateToNames(s);
     s.Fg = 0;
@@ -52,7 +51,7 @@ void Diffur1(Sim& sim) {
 
     // loads
     GasForce(s);
-    ResistingMoment(sim);
+    ResistingMoment(s, law);
 
     // resultants on the rod and the piston
     set(s.FX2, -s.F21X - s.F23X);

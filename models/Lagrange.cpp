@@ -32,8 +32,7 @@ void CrankAcceleration(SimState& s) {
 
 }  // namespace
 
-void Diffur2(Sim& sim) {
-    SimState& s = sim.s;
+void Diffur2(SimState& s, MomentLaw law) {
     s.fi1 = s.Y(1);
     s.w1 = s.Y(6);
     s.Fg = 0;
@@ -59,7 +58,7 @@ void Diffur2(Sim& sim) {
 
     // loads
     GasForce(s);
-    ResistingMoment(sim);
+    ResistingMoment(s, law);
 
     // the gas moment: the piston moves by (−Y1 + X1·tan fi2) per unit of crank angle
     if (s.Fg != 0) {
@@ -75,8 +74,7 @@ void Diffur2(Sim& sim) {
 }
 
 // The virtual-displacements variant reuses the Jpr, Jd and Ms that other routines left behind.
-void Diffur3(Sim& sim) {
-    SimState& s = sim.s;
+void Diffur3(SimState& s) {
     s.fi1 = s.Y(1);
     s.w1 = s.Y(6);
     CopyVelocities(s);

@@ -7,10 +7,9 @@
 namespace VENDRIMAR_NS {
 
 // Ms resists forward (counter-clockwise) rotation: it enters the crank's equation with a minus sign.
-void ResistingMoment(Sim& sim) {
-    SimState& s = sim.s;
+void ResistingMoment(SimState& s, MomentLaw law) {
     s.Ms = s.M0;
-    if (sim.sel.sinusoidalMoment) set(s.Ms, std::sin(s.w0 * s.T) * s.M0);
+    if (law == MomentLaw::Sinusoidal) set(s.Ms, std::sin(s.w0 * s.T) * s.M0);
 }
 
 // A two-stroke cycle, one working stroke per turn. The gas acts only while the crank pin is on the

@@ -6,9 +6,8 @@
 
 namespace VENDRIMAR_NS {
 
-void Diffur0(Sim& sim) {
-    SimState& s = sim.s;
-    ResistingMoment(sim);
+void Diffur0(SimState& s, MomentLaw law) {
+    ResistingMoment(s, law);
     s.F(1) = s.Y(6);
     set(s.F(6), -s.Ms / chk(s.J1 + s.J4));
 }

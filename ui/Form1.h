@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/Sim.h"
+#include "control/Sim.h"
 #include "ui/Form1Controls.h"
 #include "ui/Pace.h"
 

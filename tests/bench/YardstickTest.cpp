@@ -60,7 +60,7 @@ TEST_P(YardstickTest, StepGivesTheProgramsBits) {
     const yardstick::Parameters p = yardstick::ParametersOf(t.s, c.sinusoidal);
     yardstick::State st = yardstick::StateOf(t.s);
     for (int step = 1; step <= 3000; ++step) {
-        RK4Step(t.sim);
+        RK4Step(t.s, ReadSelections(t.win));
         switch (c.model) {
             case Model::Elastic: yardstick::StepElastic(p, st); break;
             case Model::Lagrange: yardstick::StepLagrange(p, st); break;

@@ -29,7 +29,7 @@ TEST_F(RotorFixture, ConstantDerivativeGivesEqualIncrements) {
     SimState& s = t.s;
     s.M0 = -2 * s.J1;  // F(6) = -Ms / J1 = 2
     s.Y(6) = 5;
-    RK4Step(t.sim);
+    RK4Step(t.s, ReadSelections(t.win));
     EXPECT_DOUBLE_EQ(s.Y(6), 5.2);
     for (Vec22* k : {&s.K1, &s.K2, &s.K3, &s.K4}) EXPECT_DOUBLE_EQ((*k)(6), 0.2);
 }
@@ -39,7 +39,7 @@ TEST_F(RotorFixture, TimeBaseAdvancesFirstAndTEndsOneStepAhead) {
     t.win.select(OptionButton::Option4);  // sinusoidal: Ms records the time of the last evaluation
     s.M0 = 1;
     s.w0 = 1;
-    RK4Step(t.sim);
+    RK4Step(t.s, ReadSelections(t.win));
     EXPECT_DOUBLE_EQ(s.Tn, 0.1);
     EXPECT_DOUBLE_EQ(s.T, 0.2);
     EXPECT_EQ(s.Ms, std::sin(s.w0 * s.T) * s.M0);
@@ -51,7 +51,7 @@ TEST_F(RotorFixture, ZeroStepChangesNothing) {
     s.M0 = 3;
     s.Y(1) = 0.7;
     s.Y(6) = -2;
-    for (int i = 0; i < 10; ++i) RK4Step(t.sim);
+    for (int i = 0; i < 10; ++i) RK4Step(t.s, ReadSelections(t.win));
     EXPECT_EQ(s.Tn, 0);
     EXPECT_EQ(s.T, 0);
     EXPECT_EQ(s.Y(1), 0.7);
@@ -65,7 +65,7 @@ TEST_F(RotorFixture, ConstantMomentReproducesTheExactParabola) {
     s.Y(1) = 0.3;
     s.Y(6) = 4;
     for (int i = 1; i <= 5000; ++i) {
-        RK4Step(t.sim);
+        RK4Step(t.s, ReadSelections(t.win));
         const double tt = s.Tn;
         const double exact = 0.3 + 4 * tt - tt * tt / 2 * s.M0 / s.J1;
         ASSERT_NEAR(s.Y(1), exact, 1e-11 * (1 + std::fabs(exact))) << "step " << i;
@@ -81,7 +81,7 @@ TEST_F(RotorFixture, SinusoidalMomentIsFeltOneStepLate) {
         u.win.select(OptionButton::Option4);
         SimState& s = u.s;
         s.N = 10, s.J1 = 1.0 / 3, s.M0 = 1, s.w0 = 3, s.h = h;
-        while (s.Tn < 1 - h / 2) RK4Step(u.sim);
+        while (s.Tn < 1 - h / 2) RK4Step(u.s, ReadSelections(u.win));
         const double t = s.Tn;
         const double exact = (-s.M0 / s.J1 / s.w0) * (t - std::sin(s.w0 * t) / s.w0);
         return s.Y(1) - exact;
@@ -107,7 +107,7 @@ TEST(RK4StageTimes, SinusoidalMomentIsIntegratedToFourthOrderAtTheDefinedTimes) 
         const double a = M0 / (J1 * w0), c = std::cos(w0 * h), sn = std::sin(w0 * h);
         double worst = 0;
         while (s.Tn < 1 - h / 2) {
-            RK4Step(u.sim);
+            RK4Step(u.s, ReadSelections(u.win));
             const double t = s.Tn;
             const double w = w10 + a * (std::cos(w0 * (t + h)) - c);
             const double fi = fi10 + w10 * t + a * ((std::sin(w0 * (t + h)) - sn) / w0 - t * c);
@@ -131,7 +131,7 @@ TEST_F(RotorFixture, SlotsTheModelDoesNotWriteMoveWithWhatFHolds) {
     SimState& s = t.s;
     s.F(3) = 2;  // left by an earlier run of the elastic model
     s.Y(3) = 1;
-    RK4Step(t.sim);
+    RK4Step(t.s, ReadSelections(t.win));
     EXPECT_DOUBLE_EQ(s.Y(3), 1.2);
 }
 
@@ -140,7 +140,7 @@ TEST_F(RotorFixture, AFaultStopsTheStepWhereItHappens) {
     s.J1 = 0;  // F(6) = -Ms / 0
     s.M0 = 1;
     s.Y(6) = 1;
-    EXPECT_THROW(RK4Step(t.sim), RunTimeError);
+    EXPECT_THROW(RK4Step(t.s, ReadSelections(t.win)), RunTimeError);
     EXPECT_DOUBLE_EQ(s.Tn, 0.1) << "the time base was advanced before the fault";
     EXPECT_TRUE(std::isinf(s.F(6))) << "the failing statement keeps its result";
     EXPECT_EQ(s.K1(1), 0) << "no later statement ran";
@@ -162,7 +162,7 @@ TEST_P(StageFaultTest, StopsAtTheFailingStatement) {
     s.Y(3) = GetParam().Y3;
     s.K1(3) = s.K1(4) = -1;  // what the previous step left
     s.Y(4) = 7;
-    EXPECT_THROW(RK4Step(t.sim), RunTimeError);
+    EXPECT_THROW(RK4Step(t.s, ReadSelections(t.win)), RunTimeError);
     EXPECT_EQ(int(s.K), 3);
     EXPECT_EQ(s.K1(4), -1);
     EXPECT_EQ(s.Y(4), 7);

@@ -3,7 +3,7 @@
 // record as the window's load leaves it (Pi and g set).
 
 #include "core/Constants.h"
-#include "core/Sim.h"
+#include "control/Sim.h"
 #include "fakes/FakeWindow.h"
 #include "fakes/RecordingSurface.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "fakes/FakeWindow.h"
+#include "fakes/RecordingSurface.h"
 #include "graphics/DrawOps.h"
 
 namespace vendrimar {
@@ -44,14 +44,12 @@ struct MechanismViewTest : ::testing::Test {
         return {view.ops.begin() + static_cast<std::ptrdiff_t>(first), view.ops.end()};
     }
 
-    testing::FakeWindow win;
     testing::RecordingSurface view, chart;
-    Sim sim{win, view, chart};
-    SimState& s = sim.s;
+    SimState s;
 };
 
 TEST_F(MechanismViewTest, GridIs242FullLengthSegmentsThenTheGreyAxes) {
-    DrawMechanismGrid(sim);
+    DrawMechanismGrid(s, view);
 
     ASSERT_EQ(view.ops.size(), 1u + 242u + 2u);
     EXPECT_EQ(view.ops[0], scaleOp(-5, 5, 5, -5));
@@ -84,7 +82,7 @@ TEST_F(MechanismViewTest, FirstUpdateErasesThirteenAtStartCoordinatesThenDrawsFo
     rigidAtZero();
     asStartLeftIt();
 
-    DrawMechanism(sim);
+    DrawMechanism(s, view);
 
     const float r = 0.1f;
     expectOps(view.ops, {
@@ -117,11 +115,11 @@ TEST_F(MechanismViewTest, NextUpdateErasesThePreviousFigure) {
     rigidAtZero();
     s.X1 = 0.625, s.Y1 = 0.75, s.X2 = 1.875, s.Y2 = 0.375, s.X3 = 2.75;
     s.F21X = 12.5, s.F21Y = -7.5, s.F23X = -3, s.F23Y = 25;
-    DrawMechanism(sim);
+    DrawMechanism(s, view);
     const std::vector<DrawOp> drawn = opsSince(13);
 
     s.X1 = -1, s.Y1 = 0, s.X2 = 0, s.X3 = 1;
-    DrawMechanism(sim);
+    DrawMechanism(s, view);
     std::vector<DrawOp> erased = opsSince(27);
     erased.resize(13);
 
@@ -141,9 +139,9 @@ TEST_F(MechanismViewTest, NextUpdateErasesThePreviousFigure) {
 // A new Mx during a run: the old figure is erased where it was, but the crank from the new pivot.
 TEST_F(MechanismViewTest, ChangedScaleErasesTheCrankFromTheNewPivot) {
     rigidAtZero();
-    DrawMechanism(sim);
+    DrawMechanism(s, view);
     s.Mx = 0.25;
-    DrawMechanism(sim);
+    DrawMechanism(s, view);
     EXPECT_EQ(view.ops[27 + 8], lineOp(-4, 0, 0, 0, kErase));
     EXPECT_EQ(view.ops[27 + 13], circleOp(-4, 0, 0.1f, kRed));
 }
@@ -153,7 +151,7 @@ TEST_F(MechanismViewTest, ZeroLengthScaleFailsAtTheErasedCrank) {
     asStartLeftIt();
     s.Mx = 0;
     try {
-        DrawMechanism(sim);
+        DrawMechanism(s, view);
         FAIL() << "no error";
     } catch (const RunTimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::Arithmetic);
@@ -166,7 +164,7 @@ TEST_F(MechanismViewTest, ZeroForceScaleFailsAtTheFirstForceTip) {
     rigidAtZero();
     s.MF = 0;
     try {
-        DrawMechanism(sim);
+        DrawMechanism(s, view);
         FAIL() << "no error";
     } catch (const RunTimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::Arithmetic);
@@ -181,7 +179,7 @@ TEST_F(MechanismViewTest, CoordinateBeyondSinglePrecisionIsADrawingError) {
     rigidAtZero();
     s.X1 = 1e39;
     try {
-        DrawMechanism(sim);
+        DrawMechanism(s, view);
         FAIL() << "no error";
     } catch (const RunTimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::Drawing);
@@ -196,7 +194,7 @@ TEST_F(MechanismViewTest, TestRotorMovesItsMarkerAboutTheCentre) {
     s.x2s = 7, s.xF21 = 9;
     s.X1 = 0, s.Y1 = 1;  // fi1 = π/2
 
-    DrawTestRotor(sim);
+    DrawTestRotor(s, view);
 
     expectOps(view.ops, {circleOp(4, 0, 0.1f, kErase), circleOp(0, 2, 0.1f, kColour1),
                          circleOp(0, 0, 2, kColour1)});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "control/RunSolver.h"
 #include "fakes/FakeWindow.h"
 #include "graphics/DrawOps.h"
 
@@ -36,7 +37,7 @@ struct OscillogramTest : ::testing::Test {
     template <class Draw>
     ErrorKind errorOf(Draw draw) {
         try {
-            draw(sim);
+            draw();
         } catch (const RunTimeError& e) {
             return e.kind();
         }
@@ -46,12 +47,11 @@ struct OscillogramTest : ::testing::Test {
 
     testing::FakeWindow win;
     testing::RecordingSurface view, chart;
-    Sim sim{win, view, chart};
-    SimState& s = sim.s;
+    SimState s;
 };
 
 TEST_F(OscillogramTest, GridRunsPastTheRightEdge) {
-    DrawChartGrid(sim);
+    DrawChartGrid(chart);
     std::vector<DrawOp> expected = {scaleOp(0, 5, 16.5f, -5)};
     for (float y : {0, -1, 1, -2, 2, -3, 3, -4, 4})
         expected.push_back(lineOp(0, y, 20, y, kColour1));
@@ -75,7 +75,7 @@ TEST_P(TraceRowTest, TickedRowPlotsOneDotAtItsScaledHeight) {
     const TraceRow& row = GetParam();
     tickOnly({row.box});
     s.*row.quantity = row.value;
-    PlotTraces(sim);
+    PlotTraces(s, chart, ReadTickedTraces(win));
     expectOps(chart.ops, {dotOp(2, row.y, row.colour)});
 }
 
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OscillogramTest, AllRowsPlotInTableOrderThenTheGasBar) {
     for (auto& [box, value] : win.checks) value = 1;
     s.Fr = 100;
-    PlotTraces(sim);
+    PlotTraces(s, chart, ReadTickedTraces(win));
 
     const Colour b = RGB(0, 0, 250), db = RGB(0, 0, 180);
     const Colour expected[] = {kColour1, RGB(250, 0, 0), kColour1, RGB(0, 250, 0), RGB(250, 0, 0),
@@ -125,9 +125,9 @@ TEST_F(OscillogramTest, AllRowsPlotInTableOrderThenTheGasBar) {
 
 TEST_F(OscillogramTest, BoxesAreReadAtEveryCall) {
     tickOnly({CheckBox::Check11});
-    PlotTraces(sim);
+    PlotTraces(s, chart, ReadTickedTraces(win));
     tickOnly({CheckBox::Check12});
-    PlotTraces(sim);
+    PlotTraces(s, chart, ReadTickedTraces(win));
     expectOps(chart.ops, {dotOp(2, 2, kColour1), dotOp(2, 2, RGB(250, 0, 0))});
 }
 
@@ -142,7 +142,7 @@ TEST_P(GasBarTest, BarHeightIsTheGasForceOverFr) {
     tickOnly({});
     s.Fr = GetParam().Fr;
     s.Fg = GetParam().Fg;
-    PlotTraces(sim);
+    PlotTraces(s, chart, ReadTickedTraces(win));
     expectOps(chart.ops, GetParam().ops);
 }
 
@@ -157,15 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OscillogramTest, ZeroTimeScaleFailsOnlyWhenSomethingIsPlotted) {
     s.Mt = 0;
     tickOnly({});
-    PlotTraces(sim);
+    PlotTraces(s, chart, ReadTickedTraces(win));
     EXPECT_TRUE(chart.ops.empty());
 
     s.Fr = 1;
-    EXPECT_EQ(errorOf(PlotTraces), ErrorKind::Arithmetic);
+    EXPECT_EQ(errorOf([this] { PlotTraces(s, chart, ReadTickedTraces(win)); }), ErrorKind::Arithmetic);
 
     s.Fr = 0;
     tickOnly({CheckBox::Check14});
-    EXPECT_EQ(errorOf(PlotTraces), ErrorKind::Arithmetic);
+    EXPECT_EQ(errorOf([this] { PlotTraces(s, chart, ReadTickedTraces(win)); }), ErrorKind::Arithmetic);
     EXPECT_TRUE(chart.ops.empty());
 }
 
@@ -180,7 +180,7 @@ struct ReferenceCurveTest : OscillogramTest {
 
 TEST_F(ReferenceCurveTest, TwoThousandSamplesOfAngleAndMarkerAcrossTheSweep) {
     s.M0 = 2;
-    DrawReferenceCurve(sim);
+    DrawReferenceCurve(s, chart, win.options[OptionButton::Option5]);
 
     ASSERT_EQ(chart.ops.size(), 4000u);
     for (int i = 1; i <= 2000; ++i) {
@@ -206,7 +206,7 @@ class MarkerHeightTest : public ReferenceCurveTest,
 
 TEST_P(MarkerHeightTest, ConstantLawMarkerShowsTheSignOfM0) {
     s.M0 = GetParam().first;
-    DrawReferenceCurve(sim);
+    DrawReferenceCurve(s, chart, win.options[OptionButton::Option5]);
     for (size_t k = 1; k < chart.ops.size(); k += 2)
         ASSERT_EQ(chart.ops[k].y1, GetParam().second) << k;
 }
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Signs, MarkerHeightTest,
 TEST_F(ReferenceCurveTest, SinusoidalLawDrawsANormalisedSineAboutMinusFour) {
     win.select(OptionButton::Option4);
     s.M0 = -3;
-    DrawReferenceCurve(sim);
+    DrawReferenceCurve(s, chart, win.options[OptionButton::Option5]);
 
     ASSERT_EQ(chart.ops.size(), 4000u);
     for (int i = 1; i <= 2000; ++i) {
@@ -235,19 +235,19 @@ TEST_F(ReferenceCurveTest, SinusoidalLawDrawsANormalisedSineAboutMinusFour) {
 
 TEST_F(ReferenceCurveTest, InputsWithoutASolutionFailBeforeTheFirstPoint) {
     s.J1 = 0;
-    EXPECT_EQ(errorOf(DrawReferenceCurve), ErrorKind::Arithmetic);
+    EXPECT_EQ(errorOf([this] { DrawReferenceCurve(s, chart, win.options[OptionButton::Option5]); }), ErrorKind::Arithmetic);
     EXPECT_TRUE(chart.ops.empty());
     EXPECT_EQ(s.I, 1);
 
     s.J1 = 4, s.w0 = 0;
     win.select(OptionButton::Option4);
-    EXPECT_EQ(errorOf(DrawReferenceCurve), ErrorKind::Arithmetic);
+    EXPECT_EQ(errorOf([this] { DrawReferenceCurve(s, chart, win.options[OptionButton::Option5]); }), ErrorKind::Arithmetic);
     EXPECT_TRUE(chart.ops.empty());
 }
 
 TEST_F(OscillogramTest, TestPointIsASmallRingAtTheIntegratedAngle) {
     s.fi1 = 3;
-    PlotTestPoint(sim);
+    PlotTestPoint(s, chart);
     expectOps(chart.ops, {circleOp(2, 3.5f, 0.05f, kColour1)});
 }
 

@@ -25,7 +25,7 @@ struct LagrangeFixture : ::testing::Test {
     void evaluateAt(double fi1, double w1 = 0) {
         t.s.Y(1) = fi1;
         t.s.Y(6) = w1;
-        Diffur2(t.sim);
+        Diffur2(t.s, MomentLaw::Constant);
     }
     // Jpr written as the mechanics says: crank, rod translation, rod rotation, piston
     double physicalJpr(double fi) const {
@@ -98,7 +98,7 @@ TEST_F(LagrangeFixture, VirtualDisplacementsReuseWhatTheRecordHolds) {
     s.g = 9.81;
     s.Jpr = 2, s.Jd = 0.5, s.Ms = 1, s.J4 = 0;
     s.Y(1) = 0, s.Y(6) = 2;
-    Diffur3(t.sim);
+    Diffur3(t.s);
     EXPECT_DOUBLE_EQ(s.F(6), (-1 - 1 * 1 * 9.81 * 3 / 2 - 4 * 0.5) / 2);
     EXPECT_EQ(s.F(1), 2);
 }

@@ -13,7 +13,7 @@
 
 #include "control/Load.h"
 #include "control/RunSolver.h"
-#include "core/Sim.h"
+#include "control/Sim.h"
 #include "fakes/FakeWindow.h"
 #include "ui/Form1.h"
 #include "ui/PictureBox.h"

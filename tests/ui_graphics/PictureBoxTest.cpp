@@ -168,7 +168,7 @@ void PictureBoxTest::segmentsLightBothEnds() {
 
 void PictureBoxTest::mechanismGridColours() {
     Surfaces v;
-    DrawMechanismGrid(v.sim);
+    DrawMechanismGrid(v.s, v.picture1);
     const QImage& image = v.picture1.image();
     const QString nearBlack = rgbText(1, 0, 0), grey = rgbText(200, 200, 200);
     const int inCell = viewRow(2.5);  // a row halfway between two grid lines
@@ -185,7 +185,7 @@ void PictureBoxTest::mechanismGridColours() {
 
 void PictureBoxTest::chartGridRunsToTheRightEdge() {
     Surfaces v;
-    DrawChartGrid(v.sim);
+    DrawChartGrid(v.picture2);
     const QImage& image = v.picture2.image();
     const QString nearBlack = rgbText(1, 0, 0), background = rgbText(kBackground.rgb());
     const int inCell = chartRow(3.5);
@@ -204,8 +204,8 @@ void PictureBoxTest::defaultFirstUpdate() {
     s.L1 = 1, s.Mx = 0.5, s.MF = 10;
     s.X1 = 1, s.X2 = 2, s.X3 = 3;
     s.x1s = 2, s.x2s = 4, s.x3s = 6;
-    DrawMechanismGrid(v.sim);
-    DrawMechanism(v.sim);
+    DrawMechanismGrid(v.s, v.picture1);
+    DrawMechanism(v.s, v.picture1);
     const QImage& image = v.picture1.image();
     const QString red = rgbText(250, 0, 0), cyan = rgbText(0, 250, 250),
                   yellow = rgbText(250, 250, 0), green = rgbText(0, 200, 0),
@@ -244,8 +244,8 @@ void PictureBoxTest::defaultFirstUpdate() {
 void PictureBoxTest::defaultRunThroughStart() {
     Surfaces v;
     v.s.Pi = 3.141592654, v.s.g = 9.81;
-    DrawMechanismGrid(v.sim);
-    DrawChartGrid(v.sim);
+    DrawMechanismGrid(v.s, v.picture1);
+    DrawChartGrid(v.picture2);
     v.win.onPump = [&](int) { Stop(v.sim); };
     Start(v.sim);
     QVERIFY(v.win.messages.empty());
@@ -278,9 +278,9 @@ void PictureBoxTest::gasBarHeights() {
     Surfaces v;
     v.s.Fr = 1000, v.s.Fg = Fg, v.s.Tsw = 2.5, v.s.Mt = 0.5;
     for (auto& [box, value] : v.win.checks) value = 0;
-    DrawChartGrid(v.sim);
+    DrawChartGrid(v.picture2);
     v.picture2.Cls();
-    PlotTraces(v.sim);
+    PlotTraces(v.s, v.picture2, ReadTickedTraces(v.win));
 
     const QImage& image = v.picture2.image();
     const int column = chartColumn(5);
@@ -295,14 +295,14 @@ void PictureBoxTest::testRingOnTheReferenceCurve() {
     Surfaces v;
     SimState& s = v.s;
     s.Mt = 0.5, s.Mfi1 = 5, s.w10 = 1, s.J1 = 1;  // M0 = 0: the exact angle is fi1 = t
-    DrawChartGrid(v.sim);
+    DrawChartGrid(v.picture2);
     v.picture2.Cls();
-    DrawReferenceCurve(v.sim);
+    DrawReferenceCurve(v.s, v.picture2, v.win.options[OptionButton::Option5]);
     const QImage curve = v.picture2.image().copy();
 
     s.Tsw = 16.5 * 0.5 * 600 / 2000;  // sample 600, x = 4.95 cm
     s.fi1 = s.Tsw;
-    PlotTestPoint(v.sim);
+    PlotTestPoint(v.s, v.picture2);
 
     const double cx = s.Tsw / s.Mt * kChartWidth / 16.5;
     const double cy = (5 - s.fi1 / s.Mfi1) * kChartHeight / 10;
@@ -325,7 +325,7 @@ void PictureBoxTest::testRingOnTheReferenceCurve() {
 void PictureBoxTest::farFiguresAreClippedNotDrawnOut() {
     Surfaces v;
     PictureBox& chart = v.picture2;
-    DrawChartGrid(v.sim);
+    DrawChartGrid(v.picture2);
     chart.Cls();
     const QImage blank = chart.image().copy();
 
@@ -368,7 +368,7 @@ void PictureBoxTest::unaddressableCoordinatesRaiseTheDrawingError() {
 
     // through the routines: a coordinate no float holds fails at its first figure
     v.s.Mx = 1e-300, v.s.L1 = 0, v.s.X1 = 1;
-    QVERIFY(raisesDrawingError([&] { DrawTestRotor(v.sim); }));
+    QVERIFY(raisesDrawingError([&] { DrawTestRotor(v.s, v.picture1); }));
 
     // corners that give no extent leave no pixel addressable
     view.Scale(1, 1, 1, 1);
@@ -406,7 +406,7 @@ void PictureBoxTest::resizeKeepsTheDrawing() {
 
 void PictureBoxTest::widgetShowsTheImage() {
     Surfaces v;
-    DrawMechanismGrid(v.sim);
+    DrawMechanismGrid(v.s, v.picture1);
     QCOMPARE(v.picture1.grab().toImage().convertToFormat(QImage::Format_RGB32),
              v.picture1.image());
 }

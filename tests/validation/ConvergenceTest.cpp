@@ -47,7 +47,7 @@ std::vector<double> StateAfter(const Smooth& c, double h) {
     EXPECT_TRUE(t.win.messages.empty());
     t.s.h = h;
     const long steps = std::lround(kDuration / h);
-    for (long i = 0; i < steps; ++i) RK4Step(t.sim);
+    for (long i = 0; i < steps; ++i) RK4Step(t.s, ReadSelections(t.win));
     std::vector<double> y;
     for (int k = 1; k <= 10; ++k)
         if (!c.lagrange || k == 1 || k == 6) y.push_back(t.s.Y(k));

@@ -21,7 +21,7 @@ double ModelInertia(const SimState& run, double fi) {
     h.s = run;
     h.s.Y(1) = fi;
     h.s.Y(6) = 0;
-    Diffur2(h.sim);
+    Diffur2(h.s, MomentLaw::Constant);
     return h.s.Jpr + h.s.J4;
 }
 
