@@ -7,6 +7,10 @@
 // colour, then draws the new one, and keeps its coordinates in x1s ... yF23 for the next update.
 // The erase colour is not the background, so a moving mechanism leaves faint trails and cuts gaps
 // into the grid until the grid is drawn again.
+//
+// An update that failed may have stored coordinates it could not draw (not finite, beyond a float,
+// beyond what the surface addresses), and the force tips survive Start. Such a part of the stored
+// figure never reached the surface, so erasing skips it instead of failing every later update on it.
 
 #include "graphics/MechanismView.h"
 
@@ -38,6 +42,16 @@ void drawPiston(Surface& view, double x, double y, Colour colour) {
     drawLine(view, right, top, right, bottom, colour);
 }
 
+// Erases one line or circle of the stored figure, or nothing if it cannot be drawn.
+template <class Draw>
+void eraseStored(Draw draw) {
+    try {
+        draw();
+    } catch (const RunTimeError&) {
+        // never drawn: nothing to erase
+    }
+}
+
 }  // namespace
 
 void DrawMechanismGrid(SimState& s, Surface& view) {
@@ -60,17 +74,18 @@ void DrawMechanismGrid(SimState& s, Surface& view) {
 
 void DrawMechanism(SimState& s, Surface& view) {
 
-    // erase the figure drawn last at its stored coordinates; the crank from the pivot of the scale now
-    drawCircle(view, s.x1s, s.y1s, kPinRadius, kEraseColour);
-    drawCircle(view, s.x2s, s.y2s, kPinRadius, kEraseColour);
-    drawCircle(view, s.x3s, s.y3s, kPinRadius, kEraseColour);
-    drawPiston(view, s.x3s, s.y3s, kEraseColour);
-    drawLine(view, s.x3s, s.y3s, s.x1s, s.y1s, kEraseColour);
+    // erase the figure drawn last at its stored coordinates; the crank from the pivot of the scale now,
+    // which is no stored coordinate, so a bad scale fails here as it does in the drawing below
+    eraseStored([&] { drawCircle(view, s.x1s, s.y1s, kPinRadius, kEraseColour); });
+    eraseStored([&] { drawCircle(view, s.x2s, s.y2s, kPinRadius, kEraseColour); });
+    eraseStored([&] { drawCircle(view, s.x3s, s.y3s, kPinRadius, kEraseColour); });
+    eraseStored([&] { drawPiston(view, s.x3s, s.y3s, kEraseColour); });
+    eraseStored([&] { drawLine(view, s.x3s, s.y3s, s.x1s, s.y1s, kEraseColour); });
     drawLine(view, -s.L1 / s.Mx, 0, s.x1s, s.y1s, kEraseColour);
-    drawLine(view, s.xF21, s.y1s, s.x1s, s.y1s, kEraseColour);
-    drawLine(view, s.x1s, s.yF21, s.x1s, s.y1s, kEraseColour);
-    drawLine(view, s.xF23, s.y3s, s.x3s, s.y3s, kEraseColour);
-    drawLine(view, s.x3s, s.yF23, s.x3s, s.y3s, kEraseColour);
+    eraseStored([&] { drawLine(view, s.xF21, s.y1s, s.x1s, s.y1s, kEraseColour); });
+    eraseStored([&] { drawLine(view, s.x1s, s.yF21, s.x1s, s.y1s, kEraseColour); });
+    eraseStored([&] { drawLine(view, s.xF23, s.y3s, s.x3s, s.y3s, kEraseColour); });
+    eraseStored([&] { drawLine(view, s.x3s, s.yF23, s.x3s, s.y3s, kEraseColour); });
 
     // the new position in view centimetres, shifted left by the crank length
     set(s.x1s, s.X1 / s.Mx - s.L1 / s.Mx);
@@ -105,7 +120,7 @@ void DrawMechanism(SimState& s, Surface& view) {
 void DrawTestRotor(SimState& s, Surface& view) {
 
     // move the crank-pin marker: erase it, place it about the centre of the view, draw it
-    drawCircle(view, s.x1s, s.y1s, kPinRadius, kEraseColour);
+    eraseStored([&] { drawCircle(view, s.x1s, s.y1s, kPinRadius, kEraseColour); });
     set(s.x1s, s.X1 / s.Mx);
     set(s.y1s, s.Y1 / s.Mx);
     drawCircle(view, s.x1s, s.y1s, kPinRadius, kColour1);

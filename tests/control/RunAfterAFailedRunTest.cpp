@@ -1,0 +1,94 @@
+// A run that fails in its drawing must not fail the runs after it: the next Start, with every box
+// back at its default, runs as if the failed run had never been.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "control/RunSolver.h"
+#include "control/Start.h"
+#include "fakes/Harness.h"
+
+namespace vendrimar {
+namespace {
+
+using enum TextBox;
+using testing::Harness;
+
+struct FailedRunCase {
+    const char* name;
+    const char* forceScale;  // MF, in the box
+    OptionButton method;     // of the failed run
+};
+
+struct NextRunCase {
+    const char* name;
+    OptionButton mode, method;
+};
+
+class RunAfterAFailedRunTest : public ::testing::TestWithParam<std::tuple<FailedRunCase, NextRunCase>> {};
+
+// The failed run ends with the composed message at its first update; the next run, from the
+// defaults, reaches its third update with no message, and so does one in a fresh program.
+TEST_P(RunAfterAFailedRunTest, NextStartRunsAsInAFreshProgram) {
+    const auto& [failed, next] = GetParam();
+    Harness t;
+    const std::string defaultForceScale = t.win.texts[Text6];
+    t.win.select(failed.method);
+    t.setText(Text6, failed.forceScale);
+    Start(t.sim);
+    ASSERT_EQ(t.win.messages.size(), 1u);
+    EXPECT_EQ(t.win.messages[0].text, kIncompatibleParameters);
+
+    auto runToThirdUpdate = [&](Harness& h) {
+        h.win.texts[Text6] = defaultForceScale;
+        h.win.select(next.mode);
+        h.win.select(next.method);
+        const int pumps = h.win.pumps;
+        h.win.onPump = [&h, pumps](int pump) {
+            if (pump == pumps + 3) Stop(h.sim);
+        };
+        Start(h.sim);
+        return h.win.pumps - pumps;
+    };
+    EXPECT_EQ(runToThirdUpdate(t), 3);
+    EXPECT_EQ(t.win.messages.size(), 1u) << t.win.messages.back().text;
+
+    Harness fresh;
+    runToThirdUpdate(fresh);
+    EXPECT_EQ(t.s.fi1, fresh.s.fi1);
+    EXPECT_EQ(t.s.E, fresh.s.E);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FailedInTheForceArrows, RunAfterAFailedRunTest,
+    ::testing::Combine(::testing::Values(FailedRunCase{"MF0_elastic", "0", OptionButton::Option8},
+                                         FailedRunCase{"MF0_Lagrange", "0", OptionButton::Option9}),
+                       ::testing::Values(NextRunCase{"elastic", OptionButton::Option2, OptionButton::Option8},
+                                         NextRunCase{"Lagrange", OptionButton::Option2, OptionButton::Option9},
+                                         NextRunCase{"test", OptionButton::Option1, OptionButton::Option8})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_then_" + std::get<1>(info.param).name;
+    });
+
+// Continue after the failure, with the force scale put right in its box, goes on from the state the
+// failed update left: the arrows that could not be drawn are not erased either.
+TEST(RunAfterAFailedRun, ContinueWithTheScalePutRightGoesOn) {
+    Harness t;
+    const std::string defaultForceScale = t.win.texts[Text6];
+    t.setText(Text6, "0");
+    Start(t.sim);
+    ASSERT_EQ(t.win.messages.size(), 1u);
+    const double failedAt = t.s.T;
+
+    t.setText(Text6, defaultForceScale.c_str());
+    t.win.onPump = [&t, pumps = t.win.pumps](int pump) {
+        if (pump == pumps + 2) Stop(t.sim);
+    };
+    Continue(t.sim);
+    EXPECT_EQ(t.win.messages.size(), 1u) << t.win.messages.back().text;
+    EXPECT_GT(t.s.T, failedAt);
+}
+
+}  // namespace
+}  // namespace vendrimar
