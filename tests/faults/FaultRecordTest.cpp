@@ -135,7 +135,7 @@ TEST_P(FaultRecordTest, ProgramLeavesTheReferenceRecord) {
     bool programFailed = false;
     ErrorKind programKind{};
     try {
-        RK4Step(t.sim);
+        RK4Step(t.s, ReadSelections(t.win));
     } catch (const RunTimeError& e) {
         programFailed = true;
         programKind = e.kind();
@@ -372,7 +372,7 @@ TEST_P(RandomRecordTest, ProgramLeavesTheReferenceRecord) {
         t.win.select(sinusoidal ? OptionButton::Option4 : OptionButton::Option5);
         bool programFailed = false;
         try {
-            RK4Step(t.sim);
+            RK4Step(t.s, ReadSelections(t.win));
         } catch (const RunTimeError&) {
             programFailed = true;
         }
