@@ -6,8 +6,20 @@
 //
 // F21 is the force of the rod on the crank at the crank pin (the rod feels −F21 at A), F23 that on
 // the piston at the piston pin (the rod feels −F23 at B). Gravity acts in −y; the guide carries the
-// piston's weight. MJ1 and MJ2 are counter-clockwise positive. Ten first-order equations follow:
-// five coordinates and their velocities.
+// piston's weight. MJ1 and MJ2 are counter-clockwise positive. The state Y(1..10) is fi1, fi2, X2,
+// Y2, X3 and their velocities w1, w2, VX2, VY2, VX3; its ten first-order equations:
+//
+//     fi1' = w1      fi2' = w2      X2' = VX2      Y2' = VY2      X3' = VX3
+//     (J1 + J4)·w1' = −F21x·L1·sin fi1 + F21y·L1·cos fi1 − m1·g·L1·cos(fi1)/2 − Ms
+//     J2·w2'        = (F23x − F21x)·(L2/2)·sin fi2 + (F21y − F23y)·(L2/2)·cos fi2
+//     m2·VX2'       = −F21x − F23x
+//     m2·VY2'       = −F21y − F23y − m2·g
+//     m3·VX3'       = F23x − Fg
+//
+// with the joint forces of the springs and dampers, the pins P1 = L1·(cos fi1, sin fi1) and
+// P3 = (X3, 0):
+//
+//     F21 = kF·(A − P1) + kj·(A' − P1'),   F23 = kF·(B − P3) + kj·(B' − P3').
 
 #include <cmath>
 
