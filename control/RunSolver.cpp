@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "control/EvalDerivatives.h"
 #include "control/RK4Step.h"
 #include "core/BoxIO.h"
 #include "core/Parameters.h"
@@ -38,9 +39,14 @@ enum class RunEnd { Ended, Unloaded };
 // Which of the call's two handlers reports an error.
 enum class Handler { Solving, Display };
 
+// One read-out: its box shows the value, and the update's record notes it.
+void Show(Sim& sim, UpdateReadouts& shown, int column, double value) {
+    ShowReal(sim.win, kReadoutBoxes[column], value);
+    shown.set(column, value);
+}
+
 // Test mode: the integrated rotor angle against the reference curve drawn at Start.
 Pass TestPass(Sim& sim, Handler& armed) {
-    using enum TextBox;
     SimState& s = sim.s;
     s.NC = s.NC + 1;
     if (s.NC < s.NC0) return Pass::Plain;
@@ -56,11 +62,15 @@ Pass TestPass(Sim& sim, Handler& armed) {
     PlotTestPoint(s, sim.Picture2);
 
     // the solution-mode boxes keep their labels: radians in fi1, J1 in VX1, the rotor's moment in MJ1
-    ShowReal(sim.win, Text31, s.fi1);
-    ShowReal(sim.win, Text32, s.w1);
-    ShowReal(sim.win, Text35, s.J1);
-    ShowReal(sim.win, Text49, -s.Ms);
-    ShowReal(sim.win, Text10, s.T);
+    UpdateReadouts shown;
+    shown.model = RunModel::Test;
+    shown.sinusoidalMoment = ReadSelections(sim.win).moment == MomentLaw::Sinusoidal;
+    Show(sim, shown, 1, s.fi1);
+    Show(sim, shown, 2, s.w1);
+    Show(sim, shown, 5, s.J1);
+    Show(sim, shown, 19, -s.Ms);
+    Show(sim, shown, 0, s.T);
+    if (sim.updates) sim.updates->updateShown(shown);
     return Pass::Update;
 }
 
@@ -69,31 +79,44 @@ void RereadDisplayBoxes(Sim& sim) {
     for (const Parameter* p : kRereadAtUpdate) ReadParameter(sim.s, sim.win, *p);
 }
 
+RunModel ModelInUse(const Selections& sel) {
+    if (sel.lagrange) return RunModel::Lagrange;
+    if (sel.elastic) return RunModel::Elastic;
+    if (sel.virtualDisplacements) return RunModel::VirtualDisplacements;
+    return RunModel::None;
+}
+
+// The read-outs in the order of kReadoutBoxes; each value is noted as it is shown, so that a fault
+// in one leaves the boxes before it written, as the window shows them.
 void ShowSolutionReadouts(Sim& sim) {
-    using enum TextBox;
     const SimState& s = sim.s;
-    WindowOps& w = sim.win;
-    ShowReal(w, Text10, s.T);
-    ShowReal(w, Text31, chk(s.fi1 * 180 / s.Pi));
-    ShowReal(w, Text32, s.w1);
-    ShowReal(w, Text33, chk(s.fi2 * 180 / s.Pi));
-    ShowReal(w, Text34, s.w2);
-    ShowReal(w, Text35, s.VX1);
-    ShowReal(w, Text36, s.VY1);
-    ShowReal(w, Text37, s.VX2);
-    ShowReal(w, Text38, s.VY2);
-    ShowReal(w, Text39, s.VX3);
-    ShowReal(w, Text40, chk((s.E - s.E0) * 100 / s.E0));
-    ShowReal(w, Text41, s.F21X);
-    ShowReal(w, Text42, s.Fj21X);
-    ShowReal(w, Text43, s.F21Y);
-    ShowReal(w, Text44, s.Fj21Y);
-    ShowReal(w, Text45, s.F23X);
-    ShowReal(w, Text46, s.Fj23X);
-    ShowReal(w, Text47, s.F23Y);
-    ShowReal(w, Text48, s.Fj23Y);
-    ShowReal(w, Text49, s.MJ1);
-    ShowReal(w, Text50, s.MJ2);
+    UpdateReadouts shown;
+    // no event is served between the step and its update: the selections are those the step used
+    const Selections sel = ReadSelections(sim.win);
+    shown.model = ModelInUse(sel);
+    shown.sinusoidalMoment = sel.moment == MomentLaw::Sinusoidal;
+    Show(sim, shown, 0, s.T);
+    Show(sim, shown, 1, chk(s.fi1 * 180 / s.Pi));
+    Show(sim, shown, 2, s.w1);
+    Show(sim, shown, 3, chk(s.fi2 * 180 / s.Pi));
+    Show(sim, shown, 4, s.w2);
+    Show(sim, shown, 5, s.VX1);
+    Show(sim, shown, 6, s.VY1);
+    Show(sim, shown, 7, s.VX2);
+    Show(sim, shown, 8, s.VY2);
+    Show(sim, shown, 9, s.VX3);
+    Show(sim, shown, 10, chk((s.E - s.E0) * 100 / s.E0));
+    Show(sim, shown, 11, s.F21X);
+    Show(sim, shown, 12, s.Fj21X);
+    Show(sim, shown, 13, s.F21Y);
+    Show(sim, shown, 14, s.Fj21Y);
+    Show(sim, shown, 15, s.F23X);
+    Show(sim, shown, 16, s.Fj23X);
+    Show(sim, shown, 17, s.F23Y);
+    Show(sim, shown, 18, s.Fj23Y);
+    Show(sim, shown, 19, s.MJ1);
+    Show(sim, shown, 20, s.MJ2);
+    if (sim.updates) sim.updates->updateShown(shown);
 }
 
 // Solution mode: the named kinematics and the energy after every step, the display every NC0 steps.

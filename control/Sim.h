@@ -5,6 +5,7 @@
 
 #include "core/SimState.h"
 #include "core/Surface.h"
+#include "control/UpdateSink.h"
 #include "core/WindowOps.h"
 
 namespace VENDRIMAR_NS {
@@ -21,6 +22,7 @@ struct Sim {
     Surface& Picture1;  // mechanism view
     Surface& Picture2;  // oscillogram
     int runDepth = 0;   // calls of RunSolver now active
+    UpdateSink* updates = nullptr;  // told of every Start and screen update: the run's recording
 };
 
 }  // namespace VENDRIMAR_NS

@@ -95,6 +95,7 @@ void Start(Sim& sim) {
         sim.win.msgBox(kInputError, kTitle);
         return;
     }
+    if (sim.updates) sim.updates->runStarted();
     RunSolver(sim);
 }
 

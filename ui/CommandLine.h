@@ -19,11 +19,15 @@ inline constexpr double kMinScale = 0.5;
 inline constexpr double kMaxScale = 5.0;
 
 struct CommandLine {
-    enum class Action { Window, Help, Version, UsageError };
+    enum class Action { Window, Batch, Help, Version, UsageError };
     Action action = Action::Window;
 
     std::optional<double> scale;  // --scale F
     Pace pace = Pace::AsFastAsPossible;  // --pace P
+
+    QString setUpFile;  // FILE: opened in the window at start, or run by --batch
+    double seconds = 0;  // --seconds S: the model time a batch run ends at
+    std::optional<QString> output;  // --output OUT.csv; standard output without it
 
     QString error;  // for a usage error: one line saying what is wrong
 };

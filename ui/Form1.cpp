@@ -11,6 +11,7 @@
 #include "ui/Form1Menu.h"
 #include "ui/Form2.h"
 #include "ui/Keyboard.h"
+#include "ui/LessonTools.h"
 #include "ui/PictureBox.h"
 #include "ui/QtWindowOps.h"
 #include "ui/RepaintThrottle.h"
@@ -38,10 +39,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     vendrimar::ui::pressButtonsOnEnter(this);
     vendrimar::ui::setRunShortcuts(c_);
     Form_Load();
+    lessonTools_ = new vendrimar::ui::LessonTools(*this);
 }
 
 Form1::~Form1() {
     delete throttle_;  // no paint may reach the filter once the record is gone
+    sim_->updates = nullptr;
+    delete lessonTools_;  // its recording goes with the record
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,7 @@ class Form2;
 class QMenu;
 
 namespace vendrimar::ui {
+class LessonTools;
 class QtWindowOps;
 class RepaintThrottle;
 class RunPacer;
@@ -33,6 +34,7 @@ public:
     vendrimar::Sim& sim() { return *sim_; }
     vendrimar::ui::QtWindowOps& windowOps() { return *ops_; }
     vendrimar::ui::RepaintThrottle& repaintThrottle() { return *throttle_; }
+    vendrimar::ui::LessonTools& lessonTools() { return *lessonTools_; }
     Form2* aboutWindow() const;  // null while the About window is not loaded
     bool isLoaded() const { return loaded_; }
 
@@ -84,6 +86,7 @@ private:
     vendrimar::ui::RepaintThrottle* throttle_ = nullptr;  // a child of the window
     std::unique_ptr<vendrimar::ui::RunPacer> pacer_;
     QMenu* contextMenu_ = nullptr;  // a child of the window
+    vendrimar::ui::LessonTools* lessonTools_ = nullptr;  // a child of the window
     QPointer<Form2> about_;
     bool loaded_ = true;
     int runningPresses_ = 0;  // run buttons' handlers on the stack, nested ones included

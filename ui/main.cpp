@@ -1,13 +1,20 @@
 // vendrimar: the slider-crank simulator. One main window; the program ends when no window is left.
-// The command line is read first: what it asks for may need no display at all.
+// The command line is read first: what it asks for may need no display at all (--batch runs a
+// set-up without a window; FILE opens one in the window).
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <cstdio>
+#include <iostream>
+
+#include "lesson/Batch.h"
 
 #include "ui/AppIcon.h"
 #include "ui/CommandLine.h"
 #include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
+#include "ui/LessonTools.h"
 
 namespace {
 
@@ -30,10 +37,21 @@ int runWindow(char* argv[], const CommandLine& line) {
     auto* form1 = new Form1;  // destroys itself when it is unloaded
     form1->setPace(line.pace);
     form1->show();
+    // a set-up named on the command line; a bad one is reported and the window keeps its defaults
+    if (!line.setUpFile.isEmpty()) form1->lessonTools().openSetUpFile(line.setUpFile);
     const int status = QApplication::exec();
     // windows unloaded as the program ended are destroyed before it returns
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
+}
+
+// No QApplication: a run without a window needs no display.
+int runBatch(const CommandLine& line) {
+    vendrimar::lesson::BatchRequest request;
+    request.setUpFile = line.setUpFile.toLocal8Bit().toStdString();
+    request.seconds = line.seconds;
+    if (line.output) request.output = line.output->toLocal8Bit().toStdString();
+    return vendrimar::lesson::RunBatch(request, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
 }
 
 }  // namespace
@@ -52,6 +70,8 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::UsageError:
             print(stderr, line.error + QLatin1Char('\n') + vendrimar::ui::usageLine() + QLatin1Char('\n'));
             return 2;
+        case CommandLine::Action::Batch:
+            return runBatch(line);
         case CommandLine::Action::Window:
             break;
     }

@@ -1,0 +1,29 @@
+#include "lesson/HeadlessWindow.h"
+
+namespace vendrimar::lesson {
+
+HeadlessWindow::HeadlessWindow() {
+    // a read-out box shows its own name until its first update
+    for (int id = 1; id < static_cast<int>(texts_.size()); ++id) texts_[id] = "Text" + std::to_string(id);
+    apply(DefaultSetUp());
+}
+
+void HeadlessWindow::apply(const LessonSetUp& s) {
+    using enum OptionButton;
+    for (std::size_t i = 0; i < kParameters.size(); ++i) setText(kParameters[i].box, s.text[i]);
+    // what the option handlers leave: "Тест" runs on the elastic method, which the file then also names
+    auto select = [this](OptionButton on, OptionButton off) {
+        options_[static_cast<std::size_t>(on)] = true;
+        options_[static_cast<std::size_t>(off)] = false;
+    };
+    if (s.mode == Mode::Test) select(Option1, Option2);
+    else select(Option2, Option1);
+    if (s.method == Method::Lagrange) select(Option9, Option8);
+    else select(Option8, Option9);
+    if (s.moment == Moment::Sine) select(Option4, Option5);
+    else select(Option5, Option4);
+    for (std::size_t i = 0; i < s.plotted.size(); ++i) checks_[static_cast<std::size_t>(plotBox(i))] = s.plotted[i];
+    checks_[static_cast<std::size_t>(CheckBox::Check21)] = s.limit270;
+}
+
+}  // namespace vendrimar::lesson

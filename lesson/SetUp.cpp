@@ -1,0 +1,23 @@
+#include "lesson/SetUp.h"
+
+namespace vendrimar::lesson {
+
+LessonSetUp DefaultSetUp() {
+    LessonSetUp s;
+    for (std::size_t i = 0; i < kParameters.size(); ++i) s.text[i] = kParameters[i].defaultText;
+    for (int check = 11; check <= 14; ++check) s.plotted[check - 1] = true;  // fi1, w1, fi2, w2
+    return s;
+}
+
+LessonSetUp ReadSetUp(WindowOps& window) {
+    LessonSetUp s;
+    for (std::size_t i = 0; i < kParameters.size(); ++i) s.text[i] = window.text(kParameters[i].box);
+    s.mode = window.optionValue(OptionButton::Option1) ? Mode::Test : Mode::Solution;
+    s.method = window.optionValue(OptionButton::Option9) ? Method::Lagrange : Method::Elastic;
+    s.moment = window.optionValue(OptionButton::Option4) ? Moment::Sine : Moment::Constant;
+    for (std::size_t i = 0; i < kPlotNames.size(); ++i) s.plotted[i] = window.checkValue(plotBox(i)) == 1;
+    s.limit270 = window.checkValue(CheckBox::Check21) == 1;
+    return s;
+}
+
+}  // namespace vendrimar::lesson

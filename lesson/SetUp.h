@@ -1,0 +1,43 @@
+#pragma once
+// A lesson's set-up: what a user types and clicks before pressing "Начать". Every input box as typed
+// (so "0,5" stays "0,5"), the three option groups, the read-outs put on the oscillogram and the
+// end-angle check box.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/Parameters.h"
+#include "core/WindowOps.h"
+
+namespace vendrimar::lesson {
+
+enum class Mode { Solution, Test };      // Option2 "Решение", Option1 "Тест"
+enum class Method { Elastic, Lagrange };  // Option8, Option9; the other two are never enabled
+enum class Moment { Constant, Sine };     // Option5 "Ms=M0", Option4 "Ms=M0*Sin(w0*T)"
+
+// The check boxes that put a read-out on the oscillogram, Check1 .. Check20, by their labels.
+inline constexpr std::array<std::string_view, 20> kPlotNames{
+    "F21X", "Fj21X", "F21Y", "Fj21Y", "F23X", "Fj23X", "F23Y", "Fj23Y", "MJ1", "MJ2",
+    "fi1",  "w1",    "fi2",  "w2",    "VX1",  "VY1",   "VX2",  "VY2",   "VX3", "dE%",
+};
+inline CheckBox plotBox(std::size_t i) { return static_cast<CheckBox>(static_cast<int>(i) + 1); }
+
+struct LessonSetUp {
+    std::array<std::string, kParameters.size()> text;  // in the order of kParameters
+    Mode mode = Mode::Solution;
+    Method method = Method::Elastic;
+    Moment moment = Moment::Constant;
+    std::array<bool, kPlotNames.size()> plotted{};  // Check1 .. Check20
+    bool limit270 = false;                          // Check21 "fi1 > 270"
+
+    bool operator==(const LessonSetUp&) const = default;
+};
+
+// What the window shows when it opens.
+LessonSetUp DefaultSetUp();
+
+// The set-up as the window's controls now hold it.
+LessonSetUp ReadSetUp(WindowOps& window);
+
+}  // namespace vendrimar::lesson

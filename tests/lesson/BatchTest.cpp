@@ -1,0 +1,135 @@
+// The run from the command line: its exit statuses and messages, where it ends, and its file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/NumberFormat.h"
+#include "lesson/Batch.h"
+#include "lesson/SetUpFile.h"
+
+namespace vendrimar::lesson {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Batch : ::testing::Test {
+    Batch() : dir(fs::temp_directory_path() / ("vendrimar-batch-" + std::to_string(::getpid()))) {
+        fs::create_directories(dir);
+    }
+    ~Batch() override { fs::remove_all(dir); }
+
+    std::string setUpFile(const LessonSetUp& s) { return write("setup.txt", FormatSetUpFile(s)); }
+    std::string write(const std::string& name, const std::string& bytes) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p.string();
+    }
+    int run(const std::string& file, double seconds, std::optional<std::string> output = {}) {
+        out.str({});
+        err.str({});
+        return RunBatch({file, seconds, output}, out, err, false);
+    }
+    static LessonSetUp with(std::size_t box, const char* text) {
+        LessonSetUp s = DefaultSetUp();
+        s.text[box] = text;
+        return s;
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> v;
+        std::istringstream in(out.str());
+        for (std::string l; std::getline(in, l);) v.push_back(l);
+        return v;
+    }
+
+    fs::path dir;
+    std::ostringstream out, err;
+};
+
+constexpr std::size_t kM1 = 0, kH = 15, kMx = 10, kNC0 = 20;
+
+double timeOf(const std::string& row) { return *parseReal(row.substr(0, row.find(';'))); }
+
+TEST_F(Batch, RunsUntilTheModelTimeAndWritesTheCsv) {
+    ASSERT_EQ(run(setUpFile(DefaultSetUp()), 0.25), kBatchOk);
+    EXPECT_EQ(err.str(), "");
+    const auto l = lines();
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_EQ(l[0].rfind("# Vendrimar, параметры запуска;m1=1;", 0), 0u);
+    EXPECT_EQ(l[1].rfind("T, с;fi1, град;", 0), 0u);
+    // the run ends at the first update at or past S: 250 updates of 100 steps of 1e-5 s
+    EXPECT_GE(timeOf(l.back()), 0.25);
+    EXPECT_LT(timeOf(l[l.size() - 2]), 0.25);
+    EXPECT_EQ(l.size(), 2u + 250u);
+}
+
+TEST_F(Batch, TheAngleLimitEndsItSooner) {
+    LessonSetUp s = DefaultSetUp();
+    s.limit270 = true;  // the crank falls from rest past its lowest point, fi1 < -90°
+    ASSERT_EQ(run(setUpFile(s), 100), kBatchOk);
+    const auto l = lines();
+    EXPECT_LT(timeOf(l.back()), 1.0);
+    const std::string fi1 = l.back().substr(l.back().find(';') + 1, 3);
+    EXPECT_EQ(fi1, "-89");
+}
+
+TEST_F(Batch, WritesTheOutputFileWholeAndTheSameAsStandardOutput) {
+    const std::string file = setUpFile(DefaultSetUp());
+    ASSERT_EQ(run(file, 0.05), kBatchOk);
+    const std::string printed = out.str();
+    const std::string target = (dir / "run.csv").string();
+    ASSERT_EQ(run(file, 0.05, target), kBatchOk);
+    EXPECT_EQ(out.str(), "");
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printed);
+    // nothing is left beside it
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+struct Failure {
+    const char* name;
+    int status;
+    const char* message;  // a part of what standard error says
+    bool csv;             // whether the recording is still written
+};
+
+TEST_F(Batch, FailuresGiveTheirStatusAndTheProgramsMessage) {
+    const std::string missing = (dir / "нет.txt").string();
+    const std::string notASetUp = write("notes.txt", "Hello\n");
+    const std::string badStart = write("bad-start.txt", FormatSetUpFile(with(kM1, "один")));
+    const std::string massless = write("massless.txt", FormatSetUpFile([] {
+        LessonSetUp s = DefaultSetUp();
+        s.text[0] = s.text[1] = s.text[2] = "0";
+        return s;
+    }()));
+    const std::string farOff = write("far.txt", FormatSetUpFile(with(kMx, "1E-9")));
+    const std::string standing = write("standing.txt", FormatSetUpFile(with(kH, "0")));
+    struct Case {
+        Failure f;
+        std::string file;
+        std::optional<std::string> output;
+    };
+    const Case cases[] = {
+        {{"missing file", kBatchBadInput, "Параметры не открыты из файла", false}, missing, {}},
+        {{"not a set-up", kBatchBadInput, "строка 1: это не файл параметров", false}, notASetUp, {}},
+        {{"bad box at Start", kBatchRunFailed, "Введите правильно данные", false}, badStart, {}},
+        {{"fault before the first update", kBatchRunFailed, "Ошибка решения уравнений", true}, massless, {}},
+        {{"drawing beyond the raster", kBatchRunFailed, "Несовместимость параметров", true}, farOff, {}},
+        {{"model time that does not advance", kBatchRunFailed, "Модельное время не растёт", true}, standing, {}},
+        {{"output folder missing", kBatchRunFailed, "Данные не сохранены", false}, setUpFile(DefaultSetUp()),
+         (dir / "нет" / "run.csv").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f.name);
+        EXPECT_EQ(run(c.file, 1, c.output), c.f.status);
+        EXPECT_NE(err.str().find(c.f.message), std::string::npos) << err.str();
+        EXPECT_EQ(!out.str().empty(), c.f.csv);
+        EXPECT_EQ(err.str().find('\r'), std::string::npos);  // the message's lines end as a terminal wants
+    }
+}
+
+}  // namespace
+}  // namespace vendrimar::lesson

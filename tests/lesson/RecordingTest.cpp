@@ -1,0 +1,259 @@
+// The run's recording: every screen update's read-outs as the boxes show them, bounded memory with
+// the newest rows kept, nothing allocated once the run is under way, and the tables written from it.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/NumberFormat.h"
+#include "core/RunSolver.h"
+#include "core/Start.h"
+#include "fakes/Harness.h"
+#include "lesson/DataTable.h"
+#include "lesson/RunRecording.h"
+#include "tests/lesson/AllocationCount.h"
+
+namespace vendrimar::lesson {
+namespace {
+
+using enum TextBox;
+using testing::Harness;
+
+std::string shownText(double v) {
+    char buf[kRealTextSize];
+    return std::string(formatReal(v, buf));
+}
+
+std::vector<std::string> splitLines(const std::string& text, std::string_view end) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto next = text.find(end, pos);
+        lines.push_back(text.substr(pos, next - pos));
+        if (next == std::string::npos) break;
+        pos = next + end.size();
+    }
+    return lines;
+}
+
+std::vector<std::string> cells(const std::string& line, char sep) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    for (;;) {
+        const auto next = line.find(sep, pos);
+        out.push_back(line.substr(pos, next - pos));
+        if (next == std::string::npos) return out;
+        pos = next + 1;
+    }
+}
+
+struct Recorded : ::testing::Test {
+    explicit Recorded(std::size_t capacity = kRecordingRows) : recording(t.win, capacity) {
+        t.sim.updates = &recording;
+    }
+    // stops the run after the given number of updates
+    void stopAfter(int updates) {
+        t.win.onPump = [this, updates](int pump) {
+            if (pump == updates) Stop(t.sim);
+        };
+    }
+    Harness t;
+    RunRecording recording;
+};
+
+// At every update the newest row holds exactly the numbers the read-outs were just written from.
+TEST_F(Recorded, EachRowIsWhatTheReadoutsShowAtItsUpdate) {
+    struct Case {
+        const char* name;
+        OptionButton mode, method;
+        RunModel model;
+        int columns;  // read-outs the update writes
+    };
+    for (const Case& c : {Case{"elastic", OptionButton::Option2, OptionButton::Option8, RunModel::Elastic, 21},
+                          Case{"lagrange", OptionButton::Option2, OptionButton::Option9, RunModel::Lagrange, 21},
+                          Case{"test", OptionButton::Option1, OptionButton::Option8, RunModel::Test, 5}}) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        RunRecording rec(h.win);
+        h.sim.updates = &rec;
+        h.win.select(c.mode);
+        h.win.select(c.method);
+        h.win.select(OptionButton::Option4);  // the sinusoidal law, so that the law column is seen to follow
+        h.setText(Text7, "3");
+        int mismatches = 0, updates = 0;
+        h.win.onPump = [&](int pump) {
+            ++updates;
+            ASSERT_EQ(rec.size(), static_cast<std::size_t>(pump));
+            const UpdateReadouts& row = rec.row(rec.size() - 1);
+            EXPECT_EQ(row.model, c.model);
+            EXPECT_TRUE(row.sinusoidalMoment);
+            EXPECT_EQ(std::popcount(row.shown), c.columns);
+            for (int col = 0; col < kReadoutCount; ++col)
+                if (row.shown >> col & 1) mismatches += h.win.texts[kReadoutBoxes[col]] != shownText(row.value[col]);
+            if (pump == 40) Stop(h.sim);
+        };
+        Start(h.sim);
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_EQ(rec.size(), 41u);  // Stop lets one more update be made
+        EXPECT_EQ(rec.row(40).value[0], h.s.T);
+    }
+}
+
+TEST_F(Recorded, TheTestModeNotesOnlyTheBoxesItWrites) {
+    t.win.select(OptionButton::Option1);
+    stopAfter(3);
+    Start(t.sim);
+    const UpdateReadouts& row = recording.row(0);
+    // T, the rotor's angle in radians in the fi1 box, w1, J1 in VX1, the rotor's moment in MJ1
+    EXPECT_EQ(row.shown, (1u << 0) | (1u << 1) | (1u << 2) | (1u << 5) | (1u << 19));
+    EXPECT_EQ(row.model, RunModel::Test);
+}
+
+TEST_F(Recorded, StartBeginsAfreshAndClearKeepsOnlyWhatFollows) {
+    stopAfter(10);
+    Start(t.sim);
+    ASSERT_EQ(recording.size(), 11u);
+    t.setText(Text1, "5");
+    t.win.onPump = nullptr;
+    t.win.pumps = 0;
+    stopAfter(4);
+    Start(t.sim);
+    EXPECT_EQ(recording.size(), 5u);
+    EXPECT_EQ(recording.setUp()->text[0], "5");  // the set-up of the latest Start
+
+    recording.clear();
+    EXPECT_EQ(recording.size(), 0u);
+    t.win.pumps = 0;
+    stopAfter(2);
+    Continue(t.sim);
+    EXPECT_EQ(recording.size(), 3u);
+    EXPECT_EQ(recording.setUp()->text[0], "5");
+    EXPECT_EQ(recording.row(2).value[0], t.s.T);
+}
+
+TEST_F(Recorded, AFailedStartKeepsTheRecordingOfTheRunBefore) {
+    stopAfter(5);
+    Start(t.sim);
+    t.setText(Text2, "abc");
+    Start(t.sim);
+    ASSERT_EQ(t.win.messages.size(), 1u);
+    EXPECT_EQ(recording.size(), 6u);
+    EXPECT_EQ(recording.setUp()->text[1], "2");
+}
+
+struct SmallRecording : Recorded {
+    SmallRecording() : Recorded(64) {}
+    RunRecording& rec() { return recording; }
+};
+
+// A long run keeps the newest rows in the one block, allocates nothing per update and says how many
+// it dropped.
+// Counts what the recording allocates while it takes each update.
+struct AllocationWatch final : UpdateSink {
+    explicit AllocationWatch(RunRecording& r) : recording(r) {}
+    void runStarted() override { recording.runStarted(); }
+    void updateShown(const UpdateReadouts& readouts) override {
+        const long long before = testing::allocationCount();
+        recording.updateShown(readouts);
+        allocations += testing::allocationCount() - before;
+    }
+    RunRecording& recording;
+    long long allocations = 0;
+};
+
+TEST_F(SmallRecording, ALongRunKeepsTheNewestRowsWithoutAllocating) {
+    AllocationWatch watch(recording);
+    t.sim.updates = &watch;
+    std::vector<double> times;
+    times.reserve(1000);
+    t.win.onPump = [&](int pump) {
+        times.push_back(t.s.T);
+        if (pump == 999) Stop(t.sim);
+    };
+    Start(t.sim);
+    times.push_back(t.s.T);  // the update after Stop, whose pump is not turned
+    EXPECT_EQ(watch.allocations, 0);
+    ASSERT_EQ(recording.size(), 64u);
+    EXPECT_EQ(recording.dropped(), 1000u - 64u);
+    for (std::size_t i = 0; i < 64; ++i) EXPECT_EQ(recording.row(i).value[0], times[1000 - 64 + i]) << i;
+
+    std::ostringstream csv;
+    WriteCsv(csv, recording);
+    const auto lines = splitLines(csv.str(), "\r\n");
+    EXPECT_EQ(lines[1], "# старые строки отброшены: 936, в файле последние 64");
+    EXPECT_EQ(lines.size(), 3u + 64u);
+}
+
+TEST_F(Recorded, TablesHoldTheSetUpTheHeaderAndEveryRowInTheProgramsFormat) {
+    t.setText(Text8, "1,5");
+    t.setText(Text16, "  30 ");
+    t.win.select(OptionButton::Option9);
+    t.win.checks[CheckBox::Check1] = 1;
+    stopAfter(20);
+    Start(t.sim);
+    t.setText(Text17, "0;5");  // typed after Start: not part of the run's set-up
+    ASSERT_TRUE(t.win.messages.empty());
+
+    std::ostringstream csvOut, tsvOut;
+    WriteCsv(csvOut, recording);
+    WriteTsv(tsvOut, recording);
+    const auto csv = splitLines(csvOut.str(), "\r\n");
+    const auto tsv = splitLines(tsvOut.str(), "\n");
+    ASSERT_EQ(csv.size(), 2u + 21u);
+    ASSERT_EQ(tsv.size(), 1u + 21u);
+
+    const auto setUp = cells(csv[0], ';');
+    EXPECT_EQ(setUp[0], "# Vendrimar, параметры запуска");
+    const std::vector<std::string> expected{"m1=1", "m2=2", "m3=3", "L1=1", "L2=2", "MF=10", "w10=0", "M0=1,5",
+                                            "w0=10", "Mt=0,5", "Mx=0,5", "Mfi2=0,5", "Mw=1", "Mfi1=1", "Fr=0",
+                                            "h=0,00001", "kF=1000000", "kj=10", "Yoff=0", "J4=0", "NC0=100",
+                                            "fi10=  30 ", "mode=solution", "method=lagrange", "moment=constant",
+                                            "plot=F21X fi1 w1 fi2 w2", "limit270=0"};
+    EXPECT_EQ(std::vector<std::string>(setUp.begin() + 1, setUp.end()), expected);
+
+    const auto header = cells(csv[1], ';');
+    EXPECT_EQ(header, cells(tsv[0], '\t'));
+    ASSERT_EQ(header.size(), 23u);
+    EXPECT_EQ(header[0], "T, с");
+    EXPECT_EQ(header[1], "fi1, град");
+    EXPECT_EQ(header[10], "dE, %");
+    EXPECT_EQ(header[20], "MJ2, н*м");
+    EXPECT_EQ(header[21], "модель");
+
+    for (std::size_t r = 0; r < recording.size(); ++r) {
+        const auto row = cells(csv[2 + r], ';');
+        EXPECT_EQ(row, cells(tsv[1 + r], '\t'));
+        ASSERT_EQ(row.size(), 23u);
+        for (int c = 0; c < kReadoutCount; ++c) EXPECT_EQ(row[c], shownText(recording.row(r).value[c]));
+        EXPECT_EQ(row[21], "уравнений Лагранжа 2-го рода");
+        EXPECT_EQ(row[22], "Ms=M0");
+    }
+    // the last row is what the boxes show now: 15 significant digits with a decimal comma
+    const auto last = cells(csv.back(), ';');
+    EXPECT_EQ(last[0], t.win.texts[Text10]);
+    EXPECT_EQ(last[3], t.win.texts[Text33]);
+    EXPECT_NE(last[3].find(','), std::string::npos);
+}
+
+TEST_F(Recorded, AnExportBeforeAnyStartSaysSo) {
+    std::ostringstream csv;
+    WriteCsv(csv, recording);
+    const auto lines = splitLines(csv.str(), "\r\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "# Vendrimar, параметры запуска: запусков не было");
+    EXPECT_EQ(lines[1].rfind("T, с;fi1, град;", 0), 0u);
+}
+
+TEST_F(Recorded, ABoxWithTheSeparatorOrAQuoteIsQuotedWithItsQuotesDoubled) {
+    t.win.texts[Text8] = "a;\"b\"";
+    recording.runStarted();
+    std::ostringstream csv;
+    WriteCsv(csv, recording);
+    EXPECT_NE(splitLines(csv.str(), "\r\n")[0].find(";w10=0;\"M0=a;\"\"b\"\"\";w0=10;"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vendrimar::lesson

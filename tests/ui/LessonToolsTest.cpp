@@ -1,0 +1,348 @@
+// The teacher's commands in the real window: pictures and data out through the clipboard and files,
+// set-ups saved, opened (also during a run) and reset, and the run without a window giving the very
+// file the window saves.
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+
+#include "WindowTestSupport.h"
+#include "lesson/Batch.h"
+#include "lesson/DataTable.h"
+#include "lesson/HeadlessSurface.h"
+#include "lesson/SetUpFile.h"
+#include "ui/LessonTools.h"
+
+using namespace vendrimar;
+using namespace vendrimar::uitest;
+using Picture = vendrimar::ui::LessonTools::Picture;
+
+namespace {
+
+QAction* entry(QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::string toStd(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+class LessonToolsTest : public QObject {
+    Q_OBJECT
+
+    Form1* form = nullptr;
+    std::shared_ptr<std::vector<Message>> messages;
+    QTemporaryDir dir;
+    QStringList suggested;  // the names the file dialogs were offered
+    QString nextPath;       // what the user picks in the next dialog
+
+    ui::LessonTools& tools() { return form->lessonTools(); }
+    void press(int n) { form->controls().Command[n]->click(); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // every box, option and check box the set-up covers, as the window shows them
+    lesson::LessonSetUp shown() { return lesson::ReadSetUp(form->windowOps()); }
+
+    // a default run stopped at the given update
+    void runTo(int pump) {
+        PumpScript script(*form);
+        script.at(pump, [&] { press(2); });
+        script.start();
+        press(1);
+        QVERIFY(!script.runaway());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+    void init() {
+        form = new Form1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        messages = recordMessages(*form);
+        suggested.clear();
+        tools().setFileChooser([this](ui::LessonTools::Dialog, const QString&, const QString& name, const QString&) {
+            suggested << name;
+            return nextPath;
+        });
+    }
+    void cleanup() { delete form; }
+
+    // the picture boxes are the sizes the run without a window draws on
+    void headlessSurfacesHaveThePictureSizes() {
+        QCOMPARE(form->controls().Picture1->image().size(),
+                 QSize(lesson::kMechanismViewWidth, lesson::kMechanismViewHeight));
+        QCOMPARE(form->controls().Picture2->image().size(), QSize(lesson::kOscillogramWidth, lesson::kOscillogramHeight));
+    }
+
+    void menusListTheCommandsWithTheirShortcuts() {
+        const QStringList pictureCommands{QStringLiteral("Копировать изображение"), QStringLiteral("Сохранить изображение…")};
+        QStringList keys;
+        for (Picture p : {Picture::MechanismView, Picture::Oscillogram})
+            for (const QString& text : pictureCommands) {
+                QAction* a = entry(tools().pictureMenu(p), text);
+                QVERIFY(a);
+                keys << a->shortcut().toString();
+            }
+        QMenu* osc = tools().pictureMenu(Picture::Oscillogram);
+        for (const char* text : {"Копировать данные", "Сохранить данные…"}) {
+            QAction* a = entry(osc, QString::fromUtf8(text));
+            QVERIFY(a);
+            keys << a->shortcut().toString();
+        }
+        QMenu* free = form->contextMenu();
+        QCOMPARE(entry(free, QStringLiteral("Сохранить параметры…"))->shortcut(), QKeySequence(QKeySequence::fromString("Ctrl+S")));
+        QCOMPARE(entry(free, QStringLiteral("Открыть параметры…"))->shortcut(), QKeySequence(QKeySequence::fromString("Ctrl+O")));
+        QVERIFY(entry(free, QStringLiteral("Значения по умолчанию")));
+        keys << QStringLiteral("Ctrl+S") << QStringLiteral("Ctrl+O");
+        // each shortcut is shown in the menus and names one command only
+        for (QAction* a : form->actions()) QVERIFY(a->isShortcutVisibleInContextMenu());
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        QVERIFY(!keys.contains(QString()));
+    }
+
+    void picturesGoOutWithTheirExactPixels() {
+        runTo(30);
+        for (Picture p : {Picture::MechanismView, Picture::Oscillogram}) {
+            const QImage& image = p == Picture::MechanismView ? form->controls().Picture1->image()
+                                                              : form->controls().Picture2->image();
+            QGuiApplication::clipboard()->clear();
+            entry(tools().pictureMenu(p), QStringLiteral("Копировать изображение"))->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), image);
+
+            nextPath = path(p == Picture::MechanismView ? "m.png" : "o.png");
+            entry(tools().pictureMenu(p), QStringLiteral("Сохранить изображение…"))->trigger();
+            QCOMPARE(QImage(nextPath).convertToFormat(QImage::Format_RGB32), image);
+            // the name offered says what and when
+            const QString name = QFileInfo(suggested.last()).fileName();
+            const QString what = p == Picture::MechanismView ? QStringLiteral("механизм") : QStringLiteral("осциллограмма");
+            QVERIFY2(QRegularExpression("^" + what + R"( \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.png$)").match(name).hasMatch(),
+                     qPrintable(name));
+        }
+        // the oscillogram's keys copy it wherever the focus is
+        form->controls().text(TextBox::Text1)->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(form, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 form->controls().Picture2->image());
+        QVERIFY(messages->empty());
+    }
+
+    // a save that cannot be made is reported and leaves the old file as it was
+    void aFailedSaveIsReportedAndKeepsTheOldFile() {
+        nextPath = path("missing/folder/o.png");
+        tools().savePicture(Picture::Oscillogram);
+        QCOMPARE(messages->size(), size_t(1));
+        QVERIFY(messages->back().text.contains(QStringLiteral("Файл не сохранён")));
+        QVERIFY(messages->back().text.contains(QStringLiteral("missing/folder/o.png")));
+        QVERIFY(!QFile::exists(nextPath));
+    }
+
+    // the rows on the clipboard and in the file are what the read-outs showed at each update
+    void dataGoOutAsTheReadoutsShowedThem() {
+        std::vector<QStringList> shownAtUpdate;
+        auto noteReadouts = [&] {
+            QStringList row;
+            for (TextBox box : kReadoutBoxes) row << QString::fromStdString(std::string(form->windowOps().text(box)));
+            shownAtUpdate.push_back(row);
+        };
+        PumpScript script(*form);
+        for (int pump = 1; pump <= 40; ++pump)
+            script.at(pump, [&, pump] {
+                noteReadouts();
+                if (pump == 40) press(2);
+            });
+        script.start();
+        press(1);
+        noteReadouts();  // the update after Stop, whose pump is not turned
+        QCOMPARE(shownAtUpdate.size(), size_t(41));
+
+        entry(tools().pictureMenu(Picture::Oscillogram), QStringLiteral("Копировать данные"))->trigger();
+        const QStringList pasted = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(pasted.size(), 1 + 41);
+        QVERIFY(pasted[0].startsWith(QStringLiteral("T, с\tfi1, град\tw1, рад/с\t")));
+        for (int r = 0; r < 41; ++r) {
+            const QStringList cells = pasted[1 + r].split('\t');
+            QCOMPARE(cells.mid(0, kReadoutCount), shownAtUpdate[r]);
+            QCOMPARE(cells[kReadoutCount], QStringLiteral("Даламбера (модифицированный)"));
+        }
+
+        nextPath = path("run.csv");
+        entry(tools().pictureMenu(Picture::Oscillogram), QStringLiteral("Сохранить данные…"))->trigger();
+        std::ostringstream expected;
+        lesson::WriteCsv(expected, tools().recording());
+        QCOMPARE(readAll(nextPath).toStdString(), expected.str());
+        QVERIFY(QFileInfo(suggested.last()).fileName().endsWith(QStringLiteral(".csv")));
+
+        // "Очистить графики" starts the recording afresh
+        press(5);
+        entry(tools().pictureMenu(Picture::Oscillogram), QStringLiteral("Копировать данные"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 1);
+        QVERIFY(messages->empty());
+    }
+
+    void setUpRoundTripCoversEveryControl_data() {
+        QTest::addColumn<bool>("testMode");
+        QTest::newRow("solution, Lagrange, sine law") << false;
+        QTest::newRow("test mode") << true;
+    }
+    void setUpRoundTripCoversEveryControl() {
+        QFETCH(bool, testMode);
+        const lesson::LessonSetUp defaults = shown();
+        QVERIFY(defaults == lesson::DefaultSetUp());
+
+        // everything changed, as a user types and clicks
+        for (std::size_t i = 0; i < kParameters.size(); ++i)
+            form->controls().text(kParameters[i].box)->setText(QStringLiteral(" %1,5").arg(i));
+        if (testMode) {
+            QTest::mouseClick(form->controls().Option[1], Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form->controls().Option[9], Qt::LeftButton);
+        }
+        QTest::mouseClick(form->controls().Option[4], Qt::LeftButton);
+        for (int n = 1; n <= 21; ++n) form->controls().Check[n]->setChecked(n % 3 == 0);
+        const lesson::LessonSetUp changed = shown();
+
+        nextPath = path("lesson.txt");
+        QTest::keyClick(form, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::exists(nextPath));
+
+        tools().restoreDefaults();
+        QVERIFY(shown() == defaults);
+        QVERIFY(form->controls().Option[9]->isEnabled());
+        QVERIFY(form->controls().text(TextBox::Text41)->isVisible());
+
+        QTest::keyClick(form, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(shown() == changed);
+        for (std::size_t i = 0; i < kParameters.size(); ++i)
+            QCOMPARE(form->controls().text(kParameters[i].box)->text(), QStringLiteral(" %1,5").arg(i));
+        // the option handlers ran: the Lagrange method hides the elastic boxes, the test mode locks it
+        QCOMPARE(form->controls().text(TextBox::Text41)->isVisible(), testMode);
+        QCOMPARE(form->controls().Option[9]->isEnabled(), !testMode);
+        QVERIFY(messages->empty());
+    }
+
+    void aBadSetUpChangesNothingAndNamesTheLine_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("where");
+        const std::string good = lesson::FormatSetUpFile(lesson::DefaultSetUp());
+        auto replaced = [&](const std::string& from, const std::string& to) {
+            std::string f = good;
+            return QByteArray::fromStdString(f.replace(f.find(from), from.size(), to));
+        };
+        QTest::newRow("not a set-up") << QByteArray("\x89PNG\r\n") << QStringLiteral("строка 1: ");
+        QTest::newRow("unknown key") << replaced("m2 = 2", "mass2 = 2") << QStringLiteral("строка 6: неизвестный ключ «mass2»");
+        QTest::newRow("a missing group") << replaced("mode = solution\n", "") << QStringLiteral("нет строки «mode = …»");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("пуст");
+    }
+    void aBadSetUpChangesNothingAndNamesTheLine() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, where);
+        QTest::mouseClick(form->controls().Option[9], Qt::LeftButton);
+        form->controls().text(TextBox::Text1)->setText(QStringLiteral("7"));
+        const lesson::LessonSetUp before = shown();
+        nextPath = path("bad.txt");
+        QFile f(nextPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        tools().openSetUp();
+        QCOMPARE(messages->size(), size_t(1));
+        QVERIFY2(messages->back().text.contains(nextPath) && messages->back().text.contains(where),
+                 qPrintable(messages->back().text));
+        QCOMPARE(messages->back().title, QStringLiteral("Vendrimar"));
+        QVERIFY(shown() == before);
+        QVERIFY(!form->controls().text(TextBox::Text41)->isVisible());
+    }
+
+    // opened during a run, the set-up acts as clicks in the pump do: the run goes on with the new method
+    void aSetUpOpenedDuringARunActsAtOnce() {
+        lesson::LessonSetUp lagrange = lesson::DefaultSetUp();
+        lagrange.method = lesson::Method::Lagrange;
+        nextPath = path("lagrange.txt");
+        QFile f(nextPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(lesson::FormatSetUpFile(lagrange)));
+        f.close();
+
+        PumpScript script(*form);
+        script.at(5, [&] { tools().openSetUp(); });
+        script.at(10, [&] { press(2); });
+        script.start();
+        press(1);
+        QVERIFY(!script.runaway());
+        QVERIFY(messages->empty());
+        QVERIFY(!form->controls().text(TextBox::Text41)->isVisible());
+        const lesson::RunRecording& rec = tools().recording();
+        QCOMPARE(rec.size(), size_t(11));
+        QCOMPARE(rec.row(4).model, RunModel::Elastic);
+        QCOMPARE(rec.row(5).model, RunModel::Lagrange);
+    }
+
+    // the run without a window writes, bit for bit, the file the window saves of the same run
+    void batchRunMatchesTheWindow_data() {
+        QTest::addColumn<QString>("setUpChange");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("elastic, to the angle limit") << QString() << QString();
+        QTest::newRow("Lagrange, sine law, to the angle limit") << QStringLiteral("lagrange") << QString();
+        QTest::newRow("drawing beyond the raster") << QStringLiteral("far") << QStringLiteral("Несовместимость параметров");
+        QTest::newRow("a trace leaving the raster's reach") << QStringLiteral("trace")
+                                                            << QStringLiteral("Несовместимость параметров");
+    }
+    void batchRunMatchesTheWindow() {
+        QFETCH(QString, setUpChange);
+        QFETCH(QString, message);
+        lesson::LessonSetUp s = lesson::DefaultSetUp();
+        s.limit270 = true;
+        s.text[20] = "10";  // NC0: ten times the rows
+        if (setUpChange == "lagrange") {
+            s.method = lesson::Method::Lagrange;
+            s.moment = lesson::Moment::Sine;
+            s.text[7] = "0,5";  // M0
+        }
+        if (setUpChange == "far") s.text[10] = "1E-9";  // Mx: the crank pin lies beyond the raster's reach
+        if (setUpChange == "trace") s.text[13] = "1E-9";  // Mfi1: fi1's dot leaves it as the crank falls
+        const QString setUpPath = path("same.txt");
+        QFile f(setUpPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(lesson::FormatSetUpFile(s)));
+        f.close();
+
+        QVERIFY(tools().openSetUpFile(setUpPath));
+        press(1);
+        nextPath = path("window.csv");
+        tools().saveData();
+        QCOMPARE(messages->size(), size_t(message.isEmpty() ? 0 : 1));
+        if (!message.isEmpty()) QVERIFY(messages->front().text.contains(message));
+        QVERIFY(tools().recording().size() > (message.isEmpty() ? 50u : 0u));
+
+        std::ostringstream out, err;
+        const int status = lesson::RunBatch({toStd(setUpPath), 1000, toStd(path("batch.csv"))}, out, err, false);
+        QCOMPARE(status, message.isEmpty() ? lesson::kBatchOk : lesson::kBatchRunFailed);
+        if (!message.isEmpty()) {
+            QString shownText = messages->front().text;
+            shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QCOMPARE(QString::fromStdString(err.str()), shownText + '\n');
+        }
+        QCOMPARE(readAll(path("batch.csv")), readAll(nextPath));
+    }
+};
+
+QTEST_MAIN(LessonToolsTest)
+#include "LessonToolsTest.moc"

@@ -1,0 +1,226 @@
+#include "ui/LessonTools.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <sstream>
+#include <variant>
+
+#include "lesson/DataTable.h"
+#include "lesson/SetUpFile.h"
+#include "ui/Form1.h"
+#include "ui/PictureBox.h"
+#include "ui/QtWindowOps.h"
+
+namespace vendrimar::ui {
+namespace {
+
+const QString kPngFilter = QStringLiteral("Изображения PNG (*.png)");
+const QString kCsvFilter = QStringLiteral("Таблицы CSV (*.csv)");
+const QString kSetUpFilter = QStringLiteral("Параметры Vendrimar (*.txt);;Все файлы (*)");
+
+QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")); }
+
+QString folder(QStandardPaths::StandardLocation where) {
+    const QString path = QStandardPaths::writableLocation(where);
+    return !path.isEmpty() && QDir(path).exists() ? path : QDir::homePath();
+}
+
+QString suggestedPath(QStandardPaths::StandardLocation where, const QString& what, const QString& suffix) {
+    return QDir(folder(where)).filePath(what + QLatin1Char(' ') + now() + suffix);
+}
+
+QString fromStd(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+LessonTools::LessonTools(Form1& form) : QObject(&form), form_(form), recording_(form.windowOps()) {
+    form_.sim().updates = &recording_;
+    // "Очистить графики": the recording, like the pictures, goes on from the next update
+    connect(form_.controls().Command[5], &QPushButton::clicked, this, [this] { recording_.clear(); });
+    buildPictureMenu(Picture::MechanismView);
+    buildPictureMenu(Picture::Oscillogram);
+
+    QMenu* menu = form_.contextMenu();
+    menu->addSeparator();
+    menu->addAction(addCommand(QStringLiteral("Сохранить параметры…"), QKeySequence::fromString("Ctrl+S"),
+                               [this] { saveSetUp(); }));
+    menu->addAction(addCommand(QStringLiteral("Открыть параметры…"), QKeySequence::fromString("Ctrl+O"),
+                               [this] { openSetUp(); }));
+    menu->addAction(addCommand(QStringLiteral("Значения по умолчанию"), {}, [this] { restoreDefaults(); }));
+}
+
+// A command of the main window: its shortcut works wherever the focus is in the window, and the
+// menus that list it show the shortcut.
+QAction* LessonTools::addCommand(const QString& text, const QKeySequence& keys, std::function<void()> run) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    form_.addAction(action);
+    actions_.push_back(action);
+    return action;
+}
+
+void LessonTools::buildPictureMenu(Picture picture) {
+    const bool mechanism = picture == Picture::MechanismView;
+    PictureBox* box = pictureBox(picture);
+    auto* menu = new QMenu(&form_);
+    menu->addAction(addCommand(QStringLiteral("Копировать изображение"),
+                               QKeySequence::fromString(mechanism ? "Ctrl+1" : "Ctrl+2"),
+                               [this, picture] { copyPicture(picture); }));
+    menu->addAction(addCommand(QStringLiteral("Сохранить изображение…"),
+                               QKeySequence::fromString(mechanism ? "Ctrl+Alt+1" : "Ctrl+Alt+2"),
+                               [this, picture] { savePicture(picture); }));
+    if (!mechanism) {
+        menu->addSeparator();
+        menu->addAction(addCommand(QStringLiteral("Копировать данные"), QKeySequence::fromString("Ctrl+Shift+C"),
+                                   [this] { copyData(); }));
+        menu->addAction(addCommand(QStringLiteral("Сохранить данные…"), QKeySequence::fromString("Ctrl+Shift+S"),
+                                   [this] { saveData(); }));
+    }
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, menu,
+            [box, menu](const QPoint& at) { menu->popup(box->mapToGlobal(at)); });
+    (mechanism ? mechanismMenu_ : oscillogramMenu_) = menu;
+}
+
+PictureBox* LessonTools::pictureBox(Picture picture) const {
+    return picture == Picture::MechanismView ? form_.controls().Picture1 : form_.controls().Picture2;
+}
+
+QMenu* LessonTools::pictureMenu(Picture picture) const {
+    return picture == Picture::MechanismView ? mechanismMenu_ : oscillogramMenu_;
+}
+
+QAction* LessonTools::action(const QString& text) const {
+    for (QAction* a : actions_)
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+QString LessonTools::choose(Dialog dialog, const QString& title, const QString& suggested, const QString& filter) {
+    if (chooser_) return chooser_(dialog, title, suggested, filter);
+    if (dialog == Dialog::Save) return QFileDialog::getSaveFileName(&form_, title, suggested, filter);
+    return QFileDialog::getOpenFileName(&form_, title, suggested, filter);
+}
+
+void LessonTools::tell(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    form_.windowOps().msgBox({utf8.constData(), static_cast<std::size_t>(utf8.size())}, kTitle);
+}
+
+// The whole file or nothing: a failed write leaves the old file as it was.
+bool LessonTools::writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    tell(QStringLiteral("Файл не сохранён:\n«%1»\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return false;
+}
+
+// exactly the picture's pixels, as the window shows them
+void LessonTools::copyPicture(Picture picture) {
+    QGuiApplication::clipboard()->setImage(pictureBox(picture)->image());
+}
+
+void LessonTools::savePicture(Picture picture) {
+    const QImage image = pictureBox(picture)->image();  // the pixels at the moment of the command
+    const QString what = picture == Picture::MechanismView ? QStringLiteral("механизм") : QStringLiteral("осциллограмма");
+    const QString path = choose(Dialog::Save, QStringLiteral("Сохранить изображение"),
+                                suggestedPath(QStandardPaths::PicturesLocation, what, QStringLiteral(".png")),
+                                kPngFilter);
+    if (path.isEmpty()) return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        tell(QStringLiteral("Изображение не сохранено: не удалось записать PNG"));
+        return;
+    }
+    writeFile(path, png);
+}
+
+void LessonTools::copyData() {
+    std::ostringstream tsv;
+    lesson::WriteTsv(tsv, recording_);
+    QGuiApplication::clipboard()->setText(fromStd(tsv.str()));
+}
+
+void LessonTools::saveData() {
+    const QString path = choose(Dialog::Save, QStringLiteral("Сохранить данные"),
+                                suggestedPath(QStandardPaths::DocumentsLocation, QStringLiteral("данные"),
+                                              QStringLiteral(".csv")),
+                                kCsvFilter);
+    if (path.isEmpty()) return;
+    std::ostringstream csv;
+    lesson::WriteCsv(csv, recording_);
+    const std::string bytes = csv.str();
+    writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void LessonTools::saveSetUp() {
+    const lesson::LessonSetUp setUp = lesson::ReadSetUp(form_.windowOps());
+    if (auto reason = lesson::UnsavableReason(setUp)) {
+        tell(QStringLiteral("Параметры не сохранены: %1").arg(fromStd(*reason)));
+        return;
+    }
+    const QString path = choose(Dialog::Save, QStringLiteral("Сохранить параметры"),
+                                suggestedPath(QStandardPaths::DocumentsLocation, QStringLiteral("параметры"),
+                                              QStringLiteral(".txt")),
+                                kSetUpFilter);
+    if (path.isEmpty()) return;
+    const std::string bytes = lesson::FormatSetUpFile(setUp);
+    writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void LessonTools::openSetUp() {
+    const QString path =
+        choose(Dialog::Open, QStringLiteral("Открыть параметры"), folder(QStandardPaths::DocumentsLocation), kSetUpFilter);
+    if (!path.isEmpty()) openSetUpFile(path);
+}
+
+bool LessonTools::openSetUpFile(const QString& path) {
+    const QByteArray name = QDir::toNativeSeparators(path).toUtf8();
+    auto refuse = [&](const lesson::SetUpFileError& error) {
+        tell(fromStd(lesson::SetUpErrorMessage({name.constData(), static_cast<std::size_t>(name.size())}, error)));
+        return false;
+    };
+    QFile file(path);
+    if (QFileInfo(path).isDir()) return refuse({0, "это папка, а не файл"});
+    if (!file.open(QIODevice::ReadOnly)) return refuse({0, "файл не открывается: " + file.errorString().toStdString()});
+    const QByteArray bytes = file.read(static_cast<qint64>(lesson::kMaxSetUpFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError) return refuse({0, "файл не читается: " + file.errorString().toStdString()});
+    const auto parsed = lesson::ParseSetUpFile({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    if (const auto* bad = std::get_if<lesson::SetUpFileError>(&parsed)) return refuse(*bad);
+    applySetUp(std::get<lesson::LessonSetUp>(parsed));
+    return true;
+}
+
+void LessonTools::restoreDefaults() { applySetUp(lesson::DefaultSetUp()); }
+
+void LessonTools::applySetUp(const lesson::LessonSetUp& s) {
+    using enum OptionButton;
+    const Form1Controls& c = form_.controls();
+    for (std::size_t i = 0; i < kParameters.size(); ++i) c.text(kParameters[i].box)->setText(fromStd(s.text[i]));
+    // the mode first: "Решение" enables the Lagrange option that the method may then select
+    form_.clickOption(s.mode == lesson::Mode::Test ? Option1 : Option2);
+    form_.clickOption(s.method == lesson::Method::Lagrange ? Option9 : Option8);
+    form_.clickOption(s.moment == lesson::Moment::Sine ? Option4 : Option5);
+    for (std::size_t i = 0; i < s.plotted.size(); ++i) c.check(lesson::plotBox(i))->setChecked(s.plotted[i]);
+    c.check(CheckBox::Check21)->setChecked(s.limit270);
+}
+
+}  // namespace vendrimar::ui

@@ -1,0 +1,66 @@
+#pragma once
+// What a teacher takes out of the window and puts into it: the pictures (clipboard, PNG), the run's
+// recorded read-outs (clipboard as tab-separated cells, CSV file) and the lesson's set-up (a text
+// file written and opened, the defaults). The commands live in the pictures' context menus, the
+// window's free-area menu and keyboard shortcuts; nothing acts unless the user asks.
+
+#include <QAction>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "lesson/RunRecording.h"
+#include "lesson/SetUp.h"
+
+class Form1;
+class PictureBox;
+class QMenu;
+
+namespace vendrimar::ui {
+
+class LessonTools final : public QObject {
+public:
+    explicit LessonTools(Form1& form);
+
+    enum class Picture { MechanismView, Oscillogram };
+
+    void copyPicture(Picture picture);
+    void savePicture(Picture picture);
+    void copyData();
+    void saveData();
+    void saveSetUp();
+    void openSetUp();
+    bool openSetUpFile(const QString& path);  // false, with the message shown, when it is refused
+    void restoreDefaults();
+    void applySetUp(const lesson::LessonSetUp& setUp);  // as the user's typing and clicking would
+
+    const lesson::RunRecording& recording() const { return recording_; }
+    lesson::RunRecording& recording() { return recording_; }
+
+    // The file dialogs: a path, or empty when the user cancels. A test puts its own chooser here.
+    enum class Dialog { Save, Open };
+    using FileChooser =
+        std::function<QString(Dialog dialog, const QString& title, const QString& suggested, const QString& filter)>;
+    void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
+    // The commands by the texts of their menu entries, for the tests.
+    QAction* action(const QString& text) const;
+    QMenu* pictureMenu(Picture picture) const;
+
+private:
+    QAction* addCommand(const QString& text, const QKeySequence& keys, std::function<void()> run);
+    void buildPictureMenu(Picture picture);
+    PictureBox* pictureBox(Picture picture) const;
+    QString choose(Dialog dialog, const QString& title, const QString& suggested, const QString& filter);
+    bool writeFile(const QString& path, const QByteArray& bytes);
+    void tell(const QString& text);
+
+    Form1& form_;
+    lesson::RunRecording recording_;
+    FileChooser chooser_;
+    QList<QAction*> actions_;
+    QMenu* mechanismMenu_ = nullptr;
+    QMenu* oscillogramMenu_ = nullptr;
+};
+
+}  // namespace vendrimar::ui
