@@ -3,7 +3,7 @@
 // coordinates are mapped onto a raster of the picture box's size, and a position the raster cannot
 // address raises the drawing error. So a run without a window ends where the window's run ends.
 
-#include "graphics/Surface.h"
+#include "core/Surface.h"
 
 namespace vendrimar::lesson {
 

@@ -52,19 +52,13 @@ std::optional<double> readSeconds(QString text) {
 
 // --batch FILE --seconds S [--output OUT.csv]: nothing of the window goes with it.
 CommandLine batchLine(const QCommandLineParser& parser, const Options& options) {
-    if (parser.isSet(options.batch)) return batchLine(parser, options);
-    for (const QCommandLineOption* batchOption : {&options.seconds, &options.output})
-        if (parser.isSet(*batchOption))
-            return usageError(QStringLiteral("--") + batchOption->names().first() +
-                              QStringLiteral(" действует только вместе с --batch"));
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) return usageError(QStringLiteral("лишний аргумент ") + quoted(files.at(1)));
-    if (!files.isEmpty()) line.setUpFile = files.first();
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("лишний аргумент ") + quoted(parser.positionalArguments().first()));
     for (const QCommandLineOption* windowOption : {&options.scale, &options.pace})
         if (parser.isSet(*windowOption))
             return usageError(QStringLiteral("--") + windowOption->names().first() +
                               QStringLiteral(" не действует вместе с --batch"));
-    if (!parser.isSet(options.seconds)) return usageError(QStringLiteral("--batch: нужно и --seconds S"));
+    if (!parser.isSet(options.seconds)) return usageError(QStringLiteral("--batch: нужно и «--seconds S»"));
     CommandLine line;
     line.action = CommandLine::Action::Batch;
     line.setUpFile = parser.value(options.batch);

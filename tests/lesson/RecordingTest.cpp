@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/NumberFormat.h"
-#include "core/RunSolver.h"
-#include "core/Start.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
 #include "fakes/Harness.h"
 #include "lesson/DataTable.h"
 #include "lesson/RunRecording.h"

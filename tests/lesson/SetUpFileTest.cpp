@@ -105,7 +105,9 @@ TEST_P(BadSetUpFile, IsRefusedWithTheLineAtFault) {
     EXPECT_NE(bad->reason.find(b.reason), std::string::npos) << bad->reason;
     const std::string message = SetUpErrorMessage("/tmp/урок.txt", *bad);
     EXPECT_NE(message.find("«/tmp/урок.txt»"), std::string::npos);
-    if (b.line > 0) EXPECT_NE(message.find("строка " + std::to_string(b.line) + ": "), std::string::npos);
+    if (b.line > 0) {
+        EXPECT_NE(message.find("строка " + std::to_string(b.line) + ": "), std::string::npos);
+    }
 }
 
 const std::string kGood = good();

@@ -77,6 +77,34 @@ private slots:
         QCOMPARE(line.pace, pace);
     }
 
+    void readsTheSetUpFileAndTheBatchRun_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("output");  // empty: none
+        QTest::newRow("a set-up for the window") << QStringList{"урок 1.txt"} << Action::Window << "урок 1.txt" << 0.0 << "";
+        QTest::newRow("with the window's options")
+            << QStringList{"--scale", "2", "урок.txt", "--pace", "real"} << Action::Window << "урок.txt" << 0.0 << "";
+        QTest::newRow("batch to standard output")
+            << QStringList{"--batch", "a.txt", "--seconds", "2,5"} << Action::Batch << "a.txt" << 2.5 << "";
+        QTest::newRow("batch to a file, any order")
+            << QStringList{"--output=o.csv", "--seconds", "0.01", "--batch", "a.txt"} << Action::Batch << "a.txt"
+            << 0.01 << "o.csv";
+    }
+    void readsTheSetUpFileAndTheBatchRun() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QFETCH(QString, file);
+        QFETCH(double, seconds);
+        QFETCH(QString, output);
+        const CommandLine line = parseCommandLine(arguments);
+        QCOMPARE(line.action, action);
+        QCOMPARE(line.setUpFile, file);
+        QCOMPARE(line.seconds, seconds);
+        QCOMPARE(line.output.value_or(QString()), output);
+    }
+
     void helpAndVersionWinOverTheRest_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Action>("action");
@@ -110,7 +138,18 @@ private slots:
         QTest::newRow("scale with a unit") << QStringList{"--scale", "2x"} << "«2x»";
         QTest::newRow("unknown pace") << QStringList{"--pace", "fast"} << "«fast»";
         QTest::newRow("pace in capitals") << QStringList{"--pace", "REAL"} << "«REAL»";
-        QTest::newRow("stray argument") << QStringList{"--pace", "real", "extra"} << "«extra»";
+        QTest::newRow("stray argument") << QStringList{"--pace", "real", "lesson.txt", "extra"} << "«extra»";
+        QTest::newRow("batch without seconds") << QStringList{"--batch", "lesson.txt"} << "«--seconds";
+        QTest::newRow("batch without its file") << QStringList{"--seconds", "2", "--batch"} << "«--batch»";
+        QTest::newRow("seconds not a number") << QStringList{"--batch", "a.txt", "--seconds", "2s"} << "«2s»";
+        QTest::newRow("seconds zero") << QStringList{"--batch", "a.txt", "--seconds", "0"} << "«0»";
+        QTest::newRow("seconds negative") << QStringList{"--batch", "a.txt", "--seconds=-1"} << "«-1»";
+        QTest::newRow("seconds infinite") << QStringList{"--batch", "a.txt", "--seconds", "inf"} << "«inf»";
+        QTest::newRow("batch and a file") << QStringList{"--batch", "a.txt", "--seconds", "1", "b.txt"} << "«b.txt»";
+        QTest::newRow("batch with a window option") << QStringList{"--batch", "a.txt", "--seconds", "1", "--pace", "real"}
+                                                    << "--pace";
+        QTest::newRow("seconds without batch") << QStringList{"--seconds", "1"} << "--seconds";
+        QTest::newRow("output without batch") << QStringList{"lesson.txt", "--output", "o.csv"} << "--output";
     }
     void refusesWrongArguments() {
         QFETCH(QStringList, arguments);
@@ -135,6 +174,16 @@ private slots:
             << QString::fromUtf8("vendrimar: --pace: нужно max, real или slow, а не «fast»");
         QTest::newRow("no display") << QStringList{} << 1 << QString()
                                     << QString::fromUtf8("vendrimar: нет дисплея для окна: переменная DISPLAY не задана");
+        QTest::newRow("batch without a display")
+            << QStringList{"--batch", QStringLiteral(VENDRIMAR_SETUP_SAMPLE), "--seconds", "0,002"} << 0
+            << QString::fromUtf8("# Vendrimar, параметры запуска;m1=1;m2=2;m3=3;L1=1;L2=2;MF=10;w10=0;M0=0;w0=10;"
+                                 "Mt=0,5;Mx=0,5;Mfi2=0,5;Mw=1;Mfi1=1;Fr=0;h=0,00001;kF=1000000;kj=10;Yoff=0;J4=0;"
+                                 "NC0=100;fi10=0;mode=solution;method=elastic;moment=constant;plot=fi1 w1 fi2 w2;"
+                                 "limit270=1\r")  // CSV lines end in CR LF
+            << QString();
+        QTest::newRow("batch of a missing file")
+            << QStringList{"--batch", "/nonexistent/урок.txt", "--seconds", "1"} << 2 << QString()
+            << QString::fromUtf8("Параметры не открыты из файла");
         QTest::newRow("no display, paced and scaled")
             << QStringList{"--pace", "slow", "--scale", "2"} << 1 << QString()
             << QString::fromUtf8("vendrimar: нет дисплея для окна: переменная DISPLAY не задана");
@@ -153,7 +202,7 @@ private slots:
         if (err.isEmpty()) QVERIFY2(got.err.isEmpty(), qPrintable(got.err));
         else QCOMPARE(errLines.value(0), err);
         if (status == 1) QCOMPARE(errLines.size(), 1);  // Qt's own complaints are held back
-        if (status == 2) QCOMPARE(errLines.value(1), usageLine());
+        if (status == 2 && err.startsWith(QStringLiteral("vendrimar: "))) QCOMPARE(errLines.value(1), usageLine());
     }
 
     void versionIsTheProjects() {
