@@ -7,7 +7,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include "ui/AccessibleRoles.h"
 #include "ui/AppIcon.h"
+#include "ui/ControlHelp.h"
 #include "ui/Form1Menu.h"
 #include "ui/Form2.h"
 #include "ui/Keyboard.h"
@@ -19,6 +21,7 @@
 #include "ui/WindowFont.h"
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+    vendrimar::ui::installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vendrimar1"));
     setWindowIcon(vendrimar::ui::appIcon());
@@ -38,6 +41,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     connectHandlers();
     vendrimar::ui::pressButtonsOnEnter(this);
     vendrimar::ui::setRunShortcuts(c_);
+    vendrimar::ui::describeForm1(c_);
     Form_Load();
     lessonTools_ = new vendrimar::ui::LessonTools(*this);
 }

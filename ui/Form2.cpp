@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "ui/AccessibleRoles.h"
+#include "ui/ControlHelp.h"
 #include "ui/HelpText.h"
 #include "ui/Keyboard.h"
 #include "ui/Twips.h"
@@ -14,6 +16,7 @@
 using vendrimar::ui::twipRect;
 
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
+    vendrimar::ui::installAccessibleRoles();
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
@@ -28,7 +31,6 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
     Text1->setWordWrapMode(QTextOption::WordWrap);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setAccessibleName(QStringLiteral("About"));
     Text1->setTabChangesFocus(true);  // the text stays editable; Tab leads on to "Закрыть"
 
     Label1 = new QLabel(QString::fromUtf8(vendrimar::ui::kCreditLine), this);
@@ -44,6 +46,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     vendrimar::ui::pressButtonsOnEnter(this);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    vendrimar::ui::describeForm2(*this);
 
     Form_Load();
 }

@@ -1,0 +1,126 @@
+// The windows explain themselves: every box, check box, option, button and picture has a Russian
+// tooltip; an input box's gives its unit and default, the trace check boxes' the colour the trace is
+// really drawn in, the run buttons' their key.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "WindowTestSupport.h"
+#include "core/Parameters.h"
+#include "fakes/RecordingSurface.h"
+#include "graphics/Oscillogram.h"
+#include "ui/ControlHelp.h"
+#include "ui/Form2.h"
+#include "ui/Keyboard.h"
+
+using namespace vendrimar;
+using namespace vendrimar::uitest;
+
+class TooltipTest : public QObject {
+    Q_OBJECT
+
+    Form1* form = nullptr;
+
+    static bool isRussian(const QString& tip) {
+        return tip.contains(QRegularExpression(QStringLiteral("[а-яА-ЯёЁ]{3}")));
+    }
+
+private slots:
+    void init() { form = new Form1; }
+    void cleanup() { delete form; }
+
+    void everyControlHasARussianTooltip() {
+        QList<QWidget*> controls;
+        for (auto* w : form->findChildren<QLineEdit*>()) controls << w;
+        for (auto* w : form->findChildren<QCheckBox*>()) controls << w;
+        for (auto* w : form->findChildren<QRadioButton*>()) controls << w;
+        for (auto* w : form->findChildren<QPushButton*>()) controls << w;
+        const ui::Form1Controls& c = form->controls();
+        controls << c.Picture1 << c.Picture2 << c.Image1;
+        QCOMPARE(controls.size(), 44 + 21 + 8 + 7 + 3);
+        QSet<QString> tips;
+        for (QWidget* w : controls) {
+            QVERIFY2(isRussian(w->toolTip()), qPrintable(w->objectName()));
+            tips << w->toolTip();
+        }
+        // a tooltip tells its control from the others; only the two unselectable methods may share
+        QVERIFY(tips.size() >= controls.size() - 1);
+
+        Form2 about;
+        QVERIFY(isRussian(about.Command1->toolTip()));
+        QVERIFY(about.Command1->toolTip().contains(QStringLiteral("Esc")));
+    }
+
+    // an input box says what it holds, its unit and its default, and nothing that contradicts the box
+    void anInputBoxGivesItsUnitAndDefault() {
+        for (const Parameter& p : kParameters) {
+            const QString tip = form->controls().text(p.box)->toolTip();
+            const QString name = boxName(p.box);
+            const QString defaultText = QString::fromUtf8(p.defaultText.data(), qsizetype(p.defaultText.size()));
+            QVERIFY2(tip.contains(QStringLiteral("По умолчанию ") + defaultText + QLatin1Char('.')), qPrintable(name));
+            QVERIFY2(tip.contains(QStringLiteral("Единица: ")), qPrintable(name));
+            QCOMPARE(form->controls().text(p.box)->text(), defaultText);  // the box itself is as it was
+        }
+    }
+
+    // the step, the stiffness and the friction say what a value too large and too small does
+    void theDelicateInputsWarnBothWays_data() {
+        QTest::addColumn<TextBox>("box");
+        QTest::newRow("step h") << TextBox::Text18;
+        QTest::newRow("stiffness kF") << TextBox::Text20;
+        QTest::newRow("friction kj") << TextBox::Text21;
+    }
+    void theDelicateInputsWarnBothWays() {
+        QFETCH(TextBox, box);
+        const QString tip = form->controls().text(box)->toolTip();
+        QVERIFY2(tip.contains(QRegularExpression(QStringLiteral("[Сс]лишком (большой|большая)"))), qPrintable(tip));
+        QVERIFY2(tip.contains(QRegularExpression(QStringLiteral("[Сс]лишком (малый|малая)"))), qPrintable(tip));
+    }
+
+    // Each trace check box names the colour its quantity is drawn in: the colour is taken from the
+    // oscillogram itself, ticking the one box and plotting one update
+    void aTraceCheckBoxNamesTheColourItIsDrawnIn() {
+        int traces = 0;
+        for (int n = 1; n <= 20; ++n) {
+            const auto check = static_cast<CheckBox>(n);
+            SimState s;
+            s.Mt = s.Mw = s.MF = s.Mfi1 = s.Mfi2 = s.E0 = 1;
+            TickedTraces ticks;
+            ticks.ticked[n] = true;
+            testing::RecordingSurface chart;
+            PlotTraces(s, chart, ticks);
+            QCOMPARE(chart.ops.size(), size_t(1));
+            const QString colour = ui::traceColourName(chart.ops.front().colour);
+            QVERIFY2(!colour.isEmpty(), qPrintable(QString::number(n)));
+            const QString tip = form->controls().check(check)->toolTip();
+            QVERIFY2(tip.contains(QLatin1Char(' ') + colour + QLatin1Char(' ')), qPrintable(tip));
+            ++traces;
+        }
+        QCOMPARE(traces, 20);
+        // one name per shade, so that two colours a student can tell apart are not told alike
+        QVERIFY(ui::traceColourName(RGB(0, 0, 250)) != ui::traceColourName(RGB(0, 0, 180)));
+        QVERIFY(ui::traceColourName(RGB(1, 2, 3)).isEmpty());
+    }
+
+    // the run buttons' tooltips name the key that presses them; the others name none
+    void aRunButtonNamesItsKey() {
+        for (int n : {1, 2, 3, 4, 5, 6, 10}) {
+            QPushButton* button = form->controls().Command[n];
+            const QKeySequence key = ui::runShortcut(n);
+            QCOMPARE(button->shortcut(), key);
+            if (key.isEmpty())
+                QVERIFY2(!button->toolTip().contains(QStringLiteral("клавиша")), qPrintable(button->text()));
+            else
+                QVERIFY2(button->toolTip().endsWith(QStringLiteral("(клавиша ") + key.toString() + QLatin1Char(')')),
+                         qPrintable(button->toolTip()));
+        }
+    }
+};
+
+QTEST_MAIN(TooltipTest)
+#include "TooltipTest.moc"
