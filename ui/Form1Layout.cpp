@@ -222,12 +222,9 @@ Form1Controls buildForm1Controls(QWidget* form) {
     c.option(Option11)->setEnabled(false);
 
     // the legend of the symbols
-    c.Image1 = new QLabel(form);
+    c.Image1 = new SketchLabel(form);
     c.Image1->setObjectName(QStringLiteral("Image1"));
     c.Image1->setGeometry(twipRect(2920, 0, 4515, 1920));
-    c.Image1->setPixmap(QPixmap::fromImage(drawSketch()));
-    c.Image1->setScaledContents(true);
-    c.Image1->setAccessibleName(QStringLiteral("Image1"));
 
     // the parameter grid
     for (const InputBox& in : kInputs) {

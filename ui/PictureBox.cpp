@@ -223,5 +223,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const QRect interior = contentsRect();
     if (interior != rect())
         painter.fillRect(rect(), palette().window());
+    // never smoothed: on an enlarged window (QT_SCALE_FACTOR) each pixel is a block of its colour
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(interior.topLeft(), image_);
 }

@@ -5,6 +5,8 @@
 #include "ui/Sketch.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -47,12 +49,17 @@ void arc(QPainter& p, QPointF centre, double radius, double a0, double a1, const
 
 }  // namespace
 
-QImage drawSketch() {
-    QImage image(297, 120, QImage::Format_RGB888);
-    image.fill(Qt::white);
-    QPainter p(&image);
+void paintSketch(QPainter& p, const QRectF& target) {
+    p.save();
+    p.translate(target.topLeft());
+    p.scale(target.width() / kSketchSize.width(), target.height() / kSketchSize.height());
+    p.fillRect(QRectF(QPointF(0, 0), kSketchSize), Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font = p.font();
+    // the application's font, set in full: a painter would take what is left unset from the
+    // widget it draws on
+    QFont font = QGuiApplication::font();
+    font.setFamily(font.family());
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
     font.setPixelSize(10);
     p.setFont(font);
 
@@ -115,7 +122,24 @@ QImage drawSketch() {
     text(p, piston + QPointF(30, -4), "Fx23", kForce);
     arrow(p, piston, piston + QPointF(0, -34), kForce);
     text(p, piston + QPointF(4, -28), "Fy23", kForce);
+    p.restore();
+}
+
+QImage drawSketch() {
+    QImage image(kSketchSize.toSize(), QImage::Format_RGB888);
+    QPainter p(&image);
+    paintSketch(p, QRectF(image.rect()));
     return image;
+}
+
+SketchLabel::SketchLabel(QWidget* parent) : QLabel(parent) {
+    setPixmap(QPixmap::fromImage(drawSketch()));
+    setScaledContents(true);
+}
+
+void SketchLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintSketch(p, QRectF(contentsRect()));
 }
 
 }  // namespace vendrimar::ui
