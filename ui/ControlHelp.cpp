@@ -212,10 +212,17 @@ constexpr const char* kSketchShows =
     "Кривошипно-шатунный механизм на осях X и Y: углы fi1 и fi2, момент сопротивления Ms, силы тяжести "
     "m1*g, m2*g, m3*g и составляющие сил в шарнирах Fx21, Fy21, Fx23, Fy23.";
 
+// The text as the control's description for a screen reader, and as its tooltip, where it is
+// written as rich text, so that Qt wraps a long one to a readable width.
+void explain(QWidget* w, const QString& text) {
+    w->setAccessibleDescription(text);
+    w->setToolTip(QStringLiteral("<p>") + text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+                  + QStringLiteral("</p>"));
+}
+
 void describe(QWidget* w, const char* name, const char* shows) {
     w->setAccessibleName(u8(name));
-    w->setAccessibleDescription(u8(shows));
-    w->setToolTip(u8(name) + QStringLiteral(". ") + u8(shows));
+    explain(w, u8(name) + QStringLiteral(". ") + u8(shows));
 }
 
 }  // namespace
@@ -227,15 +234,14 @@ QString traceColourName(Colour colour) {
 }
 
 void describeForm1(const Form1Controls& c) {
-    for (const InputHelp& in : kInputs) c.text(in.box)->setToolTip(inputTip(in));
+    for (const InputHelp& in : kInputs) explain(c.text(in.box), inputTip(in));
     for (const ReadOutHelp& r : kReadOuts)
-        c.text(r.box)->setToolTip(u8(r.what) + QStringLiteral(". Показание расчёта: введённое здесь не читается."));
-    for (const TraceHelp& t : kTraces) c.check(t.check)->setToolTip(traceTip(t));
-    c.check(Check21)->setToolTip(
-        u8("Закончить расчёт, когда кривошип дойдёт до нижнего положения: угол fi1 больше 270° "
-           "(или меньше −90° при вращении назад)"));
-    for (const OptionHelp& o : kOptions) c.option(o.option)->setToolTip(u8(o.tip));
-    for (const ButtonHelp& b : kButtons) c.Command[b.command]->setToolTip(withKey(u8(b.tip), runShortcut(b.command)));
+        explain(c.text(r.box), u8(r.what) + QStringLiteral(". Показание расчёта: введённое здесь не читается."));
+    for (const TraceHelp& t : kTraces) explain(c.check(t.check), traceTip(t));
+    explain(c.check(Check21), u8("Закончить расчёт, когда кривошип дойдёт до нижнего положения: угол fi1 больше "
+                                 "270° (или меньше −90° при вращении назад)"));
+    for (const OptionHelp& o : kOptions) explain(c.option(o.option), u8(o.tip));
+    for (const ButtonHelp& b : kButtons) explain(c.Command[b.command], withKey(u8(b.tip), runShortcut(b.command)));
     describe(c.Picture1, kMechanismName, kMechanismShows);
     describe(c.Picture2, kChartName, kChartShows);
     describe(c.Image1, kSketchName, kSketchShows);
@@ -246,7 +252,7 @@ void describeForm2(Form2& about) {
     about.Text1->setAccessibleDescription(
         u8("Что показывает программа и как ею пользоваться. Текст можно править; Tab переходит к кнопке "
            "«Закрыть»."));
-    about.Command1->setToolTip(withKey(u8("Закрыть окно справки"), QKeySequence(Qt::Key_Escape)));
+    explain(about.Command1, withKey(u8("Закрыть окно справки"), QKeySequence(Qt::Key_Escape)));
 }
 
 }  // namespace vendrimar::ui

@@ -93,12 +93,13 @@ private slots:
         if (object.startsWith(QStringLiteral("Picture"))) QCOMPARE(accessible(w)->role(), QAccessible::Graphic);
     }
 
-    // a box is described by its tooltip: what it holds, its unit and default
-    void aBoxIsDescribedByItsTooltip() {
+    // a box is named by its caption and described as its tooltip: what it holds, unit and default
+    void aBoxIsDescribedAsItsTooltip() {
         QLineEdit* step = form->controls().text(TextBox::Text18);
         QCOMPARE(nameOf(step), QStringLiteral("шаг решения уравнений, с"));
-        QCOMPARE(descriptionOf(step), step->toolTip());
-        QVERIFY(descriptionOf(step).contains(QStringLiteral("0,00001")));
+        QVERIFY(descriptionOf(step).startsWith(QStringLiteral("Шаг интегрирования")));
+        QVERIFY(descriptionOf(step).contains(QStringLiteral("По умолчанию 0,00001.")));
+        QVERIFY(!descriptionOf(step).contains(QLatin1Char('<')));  // words, not markup
     }
 
     // A lesson by keyboard alone: NC0 set, Start, Stop, Continue, Stop, About and back, every

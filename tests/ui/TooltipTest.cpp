@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 
 #include "WindowTestSupport.h"
 #include "core/Parameters.h"
@@ -26,6 +27,12 @@ class TooltipTest : public QObject {
 
     Form1* form = nullptr;
 
+    // a tooltip as the user reads it: its rich text as plain text
+    static QString tipOf(QWidget* w) {
+        QTextDocument shown;
+        shown.setHtml(w->toolTip());
+        return shown.toPlainText();
+    }
     static bool isRussian(const QString& tip) {
         return tip.contains(QRegularExpression(QStringLiteral("[а-яА-ЯёЁ]{3}")));
     }
@@ -45,21 +52,24 @@ private slots:
         QCOMPARE(controls.size(), 44 + 21 + 8 + 7 + 3);
         QSet<QString> tips;
         for (QWidget* w : controls) {
-            QVERIFY2(isRussian(w->toolTip()), qPrintable(w->objectName()));
+            QVERIFY2(isRussian(tipOf(w)), qPrintable(w->objectName()));
+            // rich text, which Qt wraps; a screen reader gets the same words as the description
+            QVERIFY2(Qt::mightBeRichText(w->toolTip()), qPrintable(w->objectName()));
+            QCOMPARE(tipOf(w), w->accessibleDescription());
             tips << w->toolTip();
         }
         // a tooltip tells its control from the others; only the two unselectable methods may share
         QVERIFY(tips.size() >= controls.size() - 1);
 
         Form2 about;
-        QVERIFY(isRussian(about.Command1->toolTip()));
-        QVERIFY(about.Command1->toolTip().contains(QStringLiteral("Esc")));
+        QVERIFY(isRussian(tipOf(about.Command1)));
+        QVERIFY(tipOf(about.Command1).contains(QStringLiteral("Esc")));
     }
 
     // an input box says what it holds, its unit and its default, and nothing that contradicts the box
     void anInputBoxGivesItsUnitAndDefault() {
         for (const Parameter& p : kParameters) {
-            const QString tip = form->controls().text(p.box)->toolTip();
+            const QString tip = tipOf(form->controls().text(p.box));
             const QString name = boxName(p.box);
             const QString defaultText = QString::fromUtf8(p.defaultText.data(), qsizetype(p.defaultText.size()));
             QVERIFY2(tip.contains(QStringLiteral("По умолчанию ") + defaultText + QLatin1Char('.')), qPrintable(name));
@@ -77,7 +87,7 @@ private slots:
     }
     void theDelicateInputsWarnBothWays() {
         QFETCH(TextBox, box);
-        const QString tip = form->controls().text(box)->toolTip();
+        const QString tip = tipOf(form->controls().text(box));
         QVERIFY2(tip.contains(QRegularExpression(QStringLiteral("[Сс]лишком (большой|большая)"))), qPrintable(tip));
         QVERIFY2(tip.contains(QRegularExpression(QStringLiteral("[Сс]лишком (малый|малая)"))), qPrintable(tip));
     }
@@ -97,7 +107,7 @@ private slots:
             QCOMPARE(chart.ops.size(), size_t(1));
             const QString colour = ui::traceColourName(chart.ops.front().colour);
             QVERIFY2(!colour.isEmpty(), qPrintable(QString::number(n)));
-            const QString tip = form->controls().check(check)->toolTip();
+            const QString tip = tipOf(form->controls().check(check));
             QVERIFY2(tip.contains(QLatin1Char(' ') + colour + QLatin1Char(' ')), qPrintable(tip));
             ++traces;
         }
@@ -113,11 +123,11 @@ private slots:
             QPushButton* button = form->controls().Command[n];
             const QKeySequence key = ui::runShortcut(n);
             QCOMPARE(button->shortcut(), key);
+            const QString tip = tipOf(button);
             if (key.isEmpty())
-                QVERIFY2(!button->toolTip().contains(QStringLiteral("клавиша")), qPrintable(button->text()));
+                QVERIFY2(!tip.contains(QStringLiteral("клавиша")), qPrintable(button->text()));
             else
-                QVERIFY2(button->toolTip().endsWith(QStringLiteral("(клавиша ") + key.toString() + QLatin1Char(')')),
-                         qPrintable(button->toolTip()));
+                QVERIFY2(tip.endsWith(QStringLiteral("(клавиша ") + key.toString() + QLatin1Char(')')), qPrintable(tip));
         }
     }
 };
