@@ -1,6 +1,7 @@
 // The windows explain themselves: every box, check box, option, button and picture has a Russian
 // tooltip; an input box's gives its unit and default, the trace check boxes' the colour the trace is
-// really drawn in, the run buttons' their key.
+// really drawn in, the run buttons' their key; the limits of the step and the friction it quotes are
+// those a run shows.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,6 +14,9 @@
 
 #include "WindowTestSupport.h"
 #include "core/Parameters.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
+#include "fakes/Harness.h"
 #include "fakes/RecordingSurface.h"
 #include "graphics/Oscillogram.h"
 #include "ui/ControlHelp.h"
@@ -115,6 +119,40 @@ private slots:
         // one name per shade, so that two colours a student can tell apart are not told alike
         QVERIFY(ui::traceColourName(RGB(0, 0, 250)) != ui::traceColourName(RGB(0, 0, 180)));
         QVERIFY(ui::traceColourName(RGB(1, 2, 3)).isEmpty());
+    }
+
+    // The limits the step's and the friction's tooltips quote hold: two seconds of the default
+    // set-up, one value changed, either run well (no message, energy kept to a thousandth of a per
+    // cent) or fail as the tooltip says
+    void theQuotedLimitsHold_data() {
+        QTest::addColumn<TextBox>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("stable");
+        QTest::newRow("step 0,000035") << TextBox::Text18 << "0,000035" << true;
+        QTest::newRow("step 0,00004") << TextBox::Text18 << "0,00004" << false;
+        QTest::newRow("step 0,00005") << TextBox::Text18 << "0,00005" << false;
+        QTest::newRow("friction 50") << TextBox::Text21 << "50" << true;
+        QTest::newRow("friction 70") << TextBox::Text21 << "70" << false;
+    }
+    void theQuotedLimitsHold() {
+        QFETCH(TextBox, box);
+        QFETCH(QString, value);
+        QFETCH(bool, stable);
+        QVERIFY(tipOf(form->controls().text(box)).contains(value));
+
+        testing::Harness h;
+        h.win.texts[box] = value.toStdString();
+        bool wentOn = false;  // the run reached two seconds
+        h.win.onPump = [&](int) {
+            if (h.s.T >= 2) {
+                wentOn = true;
+                Stop(h.sim);
+            }
+        };
+        Start(h.sim);
+        const double energyError = std::fabs((h.s.E - h.s.E0) * 100 / h.s.E0);
+        const bool ranWell = wentOn && h.win.messages.empty() && energyError < 1e-3;
+        QCOMPARE(ranWell, stable);
     }
 
     // the run buttons' tooltips name the key that presses them; the others name none
