@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <string>
 
 #include "control/RK4Step.h"
 #include "fakes/Harness.h"
@@ -118,6 +121,9 @@ TEST(RK4StageTimes, SinusoidalMomentIsIntegratedToFourthOrderAtTheDefinedTimes) 
     double previous = 0;
     for (double h : {2e-2, 1e-2, 5e-3}) {
         const double error = worstError(h);
+        std::ostringstream figure;
+        figure << std::setprecision(4) << error;
+        ::testing::Test::RecordProperty("error_at_h" + std::to_string(std::lround(h * 1000)) + "ms", figure.str());
         EXPECT_LT(error, 1e-7) << "h = " << h;
         if (previous > 0) {
             EXPECT_GT(previous / error, 12) << "h = " << h;
