@@ -171,8 +171,11 @@ std::optional<std::string> UnsavableReason(const LessonSetUp& s) {
 }
 
 std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes) {
-    if (bytes.size() > kMaxSetUpFileBytes) return SetUpFileError{0, "файл больше 1 МБ: это не файл параметров"};
     if (bytes.empty()) return SetUpFileError{0, "файл пуст"};
+    // Only the first megabyte is read: a line at fault there is named, else the file as a whole.
+    const bool tooLarge = bytes.size() > kMaxSetUpFileBytes;
+    if (tooLarge) bytes = bytes.substr(0, kMaxSetUpFileBytes);
+    const SetUpFileError wholeTooLarge{0, "файл больше 1 МБ: это не файл параметров"};
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a byte-order mark some editors add
 
     LessonSetUp s = DefaultSetUp();
@@ -185,6 +188,9 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
         std::string_view line = bytes.substr(pos, end - pos);
         pos = end + 1;
         if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.size() > kMaxLineBytes)
+            return SetUpFileError{lineNo, "строка длиннее " + std::to_string(kMaxLineBytes) + " байт"};
+        if (tooLarge && end == bytes.size()) return wholeTooLarge;  // a line cut where the reading stopped
 
         if (!isPlainText(line)) return SetUpFileError{lineNo, "недопустимые байты: это не текстовый файл"};
         const std::string_view content = trim(line);
@@ -210,6 +216,7 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
         lineOf[*k] = lineNo;
     }
 
+    if (tooLarge) return wholeTooLarge;
     for (std::size_t k = 0; k < kKeyCount; ++k)
         if (!lineOf[k]) return SetUpFileError{0, "нет строки " + quoted(std::string(keyAt(k)) + " = …")};
     // the test mode runs the elastic model's state: "Тест" selects that method and locks the other

@@ -25,6 +25,7 @@ namespace vendrimar::lesson {
 
 inline constexpr std::string_view kSetUpMagic = "vendrimar-setup 1";
 inline constexpr std::size_t kMaxValueBytes = 256;      // far more than any box needs
+inline constexpr std::size_t kMaxLineBytes = 1024;      // a key, blanks, a quoted value and room to spare
 inline constexpr std::size_t kMaxSetUpFileBytes = 1 << 20;  // a set-up is a few hundred bytes
 
 // The option groups' keys and words, as the file and the CSV export write them.

@@ -111,6 +111,17 @@ TEST_P(BadSetUpFile, IsRefusedWithTheLineAtFault) {
 }
 
 const std::string kGood = good();
+
+// A good set-up with comment lines after it and a key line, over 1 MB; its first megabyte ends with
+// a line break or inside the key line.
+std::string overOneMegabyte(bool cutAtALineEnd) {
+    std::string f = kGood;
+    const std::string comment = "# " + std::string(98, 'x') + "\n";
+    while (f.size() + comment.size() <= kMaxSetUpFileBytes) f += comment;
+    // the line after the first megabyte, or cut after its first letter: a key that is not one
+    f += "#" + std::string(kMaxSetUpFileBytes - f.size() - (cutAtALineEnd ? 2 : 3), 'x') + "\n";
+    return f + "m1 = 1\n";
+}
 INSTANTIATE_TEST_SUITE_P(
     Table, BadSetUpFile,
     ::testing::Values(
@@ -128,7 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"key_in_another_case", replaced(kGood, "m1 = 1", "M1 = 1"), lineOf(kGood, "m1 ="), "«M1»"},
         BadFile{"no_equals", replaced(kGood, "m1 = 1", "m1 1"), lineOf(kGood, "m1 "), "нет знака «=»"},
         BadFile{"value_of_1_MB", replaced(kGood, "L1 = 1", "L1 = " + std::string(1 << 20, '1')),
-                0, "больше 1 МБ"},
+                lineOf(kGood, "L1 ="), "строка длиннее 1024 байт"},
+        BadFile{"over_1_MB_cut_within_a_line", overOneMegabyte(false), 0, "больше 1 МБ"},
+        BadFile{"over_1_MB_cut_at_a_line_end", overOneMegabyte(true), 0, "больше 1 МБ"},
+        BadFile{"a_fault_before_the_first_megabyte_ends", replaced(kGood, "m1 = 1", "m11 = 1") +
+                    std::string(1 << 20, '\n'), lineOf(kGood, "m1 ="), "неизвестный ключ"},
         BadFile{"value_too_long", replaced(kGood, "L1 = 1", "L1 = " + std::string(kMaxValueBytes + 1, '1')),
                 lineOf(kGood, "L1 ="), "длиннее"},
         BadFile{"duplicate_key", kGood + "h = 0,001\n", lineOf(kGood, "limit270") + 1, "уже задан в строке " +
