@@ -75,6 +75,28 @@ void PrintUpdateBreakdown(const std::map<std::string, Figures>& all, const Figur
     }
 }
 
+// What the run's recording costs the default sweep with the window: measured apart, an update's row
+// times the sweep's updates, against the sweep; and the sweep with and without it, side by side,
+// whose difference is within the machine's spread.
+void PrintRecordingCost(const std::map<std::string, Figures>& all) {
+    const Figures* row = find(all, "Recording/update");
+    for (const auto& [name, sweep] : all) {
+        if (name.rfind("Window/sweep/", 0) != 0) continue;
+        const std::string platform = name.substr(std::string("Window/sweep/").size());
+        std::printf("\n  The run's recording in the window sweep on %s   target <= 5 %%\n", platform.c_str());
+        if (row) {
+            const double share = row->realSeconds * kUpdates / sweep.realSeconds;
+            std::printf("    a row per update, measured apart: %.1f ns x %.0f updates = %.3f ms, %.3f %% of "
+                        "%.3f s: %s\n",
+                        row->realSeconds * 1e9, kUpdates, row->realSeconds * kUpdates * 1e3, 100 * share,
+                        sweep.realSeconds, verdict(share <= 0.05));
+        }
+        if (const Figures* bare = find(all, "Window/sweep_unrecorded/" + platform))
+            std::printf("    sweep recorded / not recorded: %.3f s / %.3f s, %+.1f %%\n", sweep.realSeconds,
+                        bare->realSeconds, 100 * (sweep.realSeconds / bare->realSeconds - 1));
+    }
+}
+
 }  // namespace
 
 void PrintSummary(const std::map<std::string, Figures>& all) {
@@ -106,6 +128,7 @@ void PrintSummary(const std::map<std::string, Figures>& all) {
     }
 
     if (loop) PrintUpdateBreakdown(all, *loop);
+    PrintRecordingCost(all);
 
     for (const auto& [name, f] : all) {
         if (name.rfind("Startup/", 0) != 0) continue;

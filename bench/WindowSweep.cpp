@@ -1,5 +1,6 @@
 // The default sweep with the real main window: Start pressed in the default state, Stop pressed in
-// the pump of the sweep's last update, as in the run loop's own benchmark. Then one screen update
+// the pump of the sweep's last update, as in the run loop's own benchmark; once more with the run's
+// recording taken off. Then one screen update
 // taken apart: the re-reading of the eight boxes, the read-outs with and without their number
 // formatting, the drawing, and a paint of the whole window. What the sweep costs beyond these and the
 // run loop alone is the event pump's own work; the summary works it out.
@@ -50,11 +51,14 @@ struct ShownWindow {
     QString messages;
 };
 
-void BM_WindowSweep(benchmark::State& state) {
+// With `recorded` false the run's recording is taken off the run, so that the pair of sweeps shows
+// what recording costs.
+void BM_WindowSweep(benchmark::State& state, bool recorded) {
     long long allocations = 0, paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ShownWindow w;
+        if (!recorded) w.form->sim().updates = nullptr;
         ui::QtWindowOps& ops = w.form->windowOps();
         const long long paintsBefore = w.form->repaintThrottle().paints();
         long long atWarm = 0;
@@ -165,7 +169,10 @@ void BM_Paint(benchmark::State& state) {
 void RegisterWindowBenchmarks(const char* program) {
     const std::string platform = QGuiApplication::platformName().toStdString();
     auto name = [&platform](const char* what) { return std::string(what) + "/" + platform; };
-    benchmark::RegisterBenchmark(name("Window/sweep").c_str(), BM_WindowSweep)
+    benchmark::RegisterBenchmark(name("Window/sweep").c_str(), BM_WindowSweep, true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(name("Window/sweep_unrecorded").c_str(), BM_WindowSweep, false)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark(name("Window/update/readouts").c_str(), BM_UpdateReadouts)->UseRealTime();
