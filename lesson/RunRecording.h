@@ -17,7 +17,7 @@
 namespace vendrimar::lesson {
 
 // 100 000 updates: 100 s of model time at the default step and NC0, 17.6 MB of rows, and a CSV
-// file of about 35 MB that a spreadsheet still opens (they stop near a million rows).
+// file of about 30 MB that a spreadsheet still opens (they stop near a million rows).
 inline constexpr std::size_t kRecordingRows = 100'000;
 
 class RunRecording final : public UpdateSink {
