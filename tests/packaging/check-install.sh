@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into an empty folder and checks what a distribution gets: exactly the files
 # below, a metainfo and a desktop file that agree with each other and with the icons
-# (appstreamcli validate-tree), a manual page that renders without a warning, and a changelog whose
-# newest entry is the project's version.
+# (appstreamcli validate-tree), a manual page that renders without a warning, and the project's
+# version in the program, the metainfo, the changelog and the manual page.
 #   check-install.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
@@ -38,11 +38,23 @@ grep -q "MIT License" "$root/usr/share/doc/vendrimar/copyright" || { echo "the c
 
 appstreamcli validate-tree --no-net "$root"
 
+# One version everywhere it is written: the program, the metainfo's newest release, the changelog's
+# newest entry (and the two on the same day) and the manual page's header.
+reported=$("$root/usr/bin/vendrimar" --version)
+[ "$reported" = "vendrimar $version" ] || { echo "vendrimar --version says \"$reported\", the project's version is $version"; exit 1; }
+release=$(grep -m1 -oE '<release [^>]*>' "$root/usr/share/metainfo/org.vendrimar.Vendrimar.metainfo.xml")
+release_version=$(sed -nE 's/.* version="([^"]*)".*/\1/p' <<<"$release")
+release_date=$(sed -nE 's/.* date="([^"]*)".*/\1/p' <<<"$release")
+[ "$release_version" = "$version" ] || { echo "the metainfo's newest release is $release_version, the project's version $version"; exit 1; }
 changelog=$(mktemp)
 gzip -dc "$root/usr/share/doc/vendrimar/changelog.gz" >"$changelog"
 newest=$(dpkg-parsechangelog -l "$changelog" -S Version)
+newest_date=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
 rm -f "$changelog"
 [ "$newest" = "$version" ] || { echo "the changelog's newest entry is $newest, the project's version $version"; exit 1; }
+[ "$newest_date" = "$release_date" ] || { echo "the changelog's newest entry is of $newest_date, the metainfo's release of $release_date"; exit 1; }
+header=$(gzip -dc "$root/usr/share/man/man1/vendrimar.1.gz" | grep -m1 '^\.TH')
+grep -qF "\"Vendrimar $version\"" <<<"$header" || { echo "the manual page's header is not of version $version: $header"; exit 1; }
 
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$root/usr/share/man/man1/vendrimar.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "the manual page renders with warnings:"; echo "$warnings"; exit 1; }
