@@ -11,7 +11,7 @@ apt=(env DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDRIMAR_TESTS=OFF -DVENDRIMAR_BENCH=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_Boost=ON >/dev/null
-cmake --build build-deb -j"$(nproc)" >/dev/null
+cmake --build build-deb -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 rm -f build-deb/*.deb
 (cd build-deb && cpack -G DEB >/dev/null)
 
