@@ -88,12 +88,18 @@ inline constexpr std::array<const Parameter*, kRereadCount> kRereadAtUpdate = []
     return order;
 }();
 
+// Counted by position, not by looking for a null in kRereadAtUpdate: GCC does not take the
+// comparison of an element's address with null as a constant under -fsanitize=undefined.
 constexpr bool EveryRereadPlacedOnce() {
-    for (const Parameter* p : kRereadAtUpdate)
-        if (p == nullptr) return false;
-    std::size_t flagged = 0;
-    for (const Parameter& p : kParameters) flagged += p.rereadAtUpdate;
-    return flagged == kRereadCount;
+    std::array<std::size_t, kRereadCount> placed{};
+    for (const Parameter& p : kParameters)
+        if (p.rereadAtUpdate) {
+            if (p.rereadPosition < 1 || p.rereadPosition > static_cast<int>(kRereadCount)) return false;
+            ++placed[p.rereadPosition - 1];
+        }
+    for (std::size_t n : placed)
+        if (n != 1) return false;
+    return true;
 }
 static_assert(EveryRereadPlacedOnce(), "the re-read positions must be 1 .. 8, each once");
 

@@ -61,10 +61,13 @@ constexpr InputBox kInputs[] = {
     {Text14, 6840, 3720, 615, 5640},
     {Text22, 4680, 4080, 495, 2840},
 };
+// Boxes compared, not FindParameter's pointer with null: GCC does not take that comparison as a
+// constant under -fsanitize=undefined, and the asan preset builds this file too.
 constexpr bool EveryParameterPlacedOnce() {
     if (std::size(kInputs) != kParameters.size()) return false;
     for (const InputBox& in : kInputs)
-        if (FindParameter(in.box) == nullptr) return false;
+        if (std::none_of(kParameters.begin(), kParameters.end(), [&](const Parameter& p) { return p.box == in.box; }))
+            return false;
     return true;
 }
 static_assert(EveryParameterPlacedOnce(), "every parameter has one place in the grid");
