@@ -274,6 +274,14 @@ std::vector<Case> TestRotorCases() {
          [](SimState& s, auto&) { s.h = 1, s.Y(3) = -1e308, s.F(3) = 1e308; }, true, 4, W, "Y(3)"},
         {"test_rotor_left_an_infinite_derivative", TestRotor, false,
          [](SimState& s, auto&) { s.F(8) = -INFINITY; }, true, 1, I, "K1(8)"},
+        // The angle's third trial point overflows, while its new state would not: the moment turns
+        // from braking (stage 1) to driving (stages 2, 3) and back, and nothing reads the angle.
+        {"test_rotor_unread_trial_point_overflow_stage3", TestRotor, true,
+         [](SimState& s, auto&) {
+             s.h = 1, s.Tn = 0.25, s.w0 = 2 * M_PI, s.J1 = 1, s.M0 = 0.5e308;
+             s.Y(1) = 1.75e308, s.Y(6) = -0.5e308 / 3;
+         },
+         true, 3, I, "Y(1)"},
     };
     // the moment M0·sin(w0·T) ≈ M0·w0·T over a tiny inertia overflows once T passes a threshold
     const double thresholds[] = {0.9, 1.25, 0, 1.75};  // between the stage times 1, 1.5 and 2
