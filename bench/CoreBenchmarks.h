@@ -39,13 +39,15 @@ void BM_RK4Step(benchmark::State& state, BenchModel model) {
     // the steps of one sweep, again and again from the same state, so that no run drifts away
     const SimState start = b.sim.s;
     long stepInSweep = 0;
+    // the run loop reads the selections once per turn of the event pump, where alone they change
+    const Selections selections = ReadSelections(b.win);
     const long long allocationsBefore = vendrimar::bench::allocationCount();
     for (auto _ : state) {
         if (++stepInSweep == kSweepSteps) {
             b.sim.s = start;
             stepInSweep = 0;
         }
-        RK4Step(b.sim.s, ReadSelections(b.win));
+        RK4Step(b.sim.s, selections);
     }
     const long long allocations = vendrimar::bench::allocationCount() - allocationsBefore;
     benchmark::DoNotOptimize(b.sim.s.Y(1));

@@ -80,9 +80,25 @@ public:
 
     // For a loop that has checked its bounds once: the slot without the test.
     double& unchecked(int k) { return slot_[k]; }
+    // The slots as an array, for a routine that reads the ten of the state at once.
+    const double* array() const { return slot_; }
 
 private:
     double slot_[kSlots] = {};
+};
+
+// How a model writes its statements into the record. The step statement by statement tests each
+// result as it is stored, and each intermediate a later result could hide, so that a fault stops at
+// its statement; the straight-line step stores results it has already tested as a whole.
+struct TestEachStatement {
+    static void assign(double& target, double v) { set(target, v); }
+    static void test(double v) { chk(v); }
+    static void testRoot(double v) { checkedSqrt(v); }  // the radicand of a checked square root
+};
+struct StoreAsTested {
+    static void assign(double& target, double v) { target = v; }
+    static void test(double) {}
+    static void testRoot(double) {}
 };
 
 }  // namespace VENDRIMAR_NS

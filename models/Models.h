@@ -16,9 +16,4 @@ void Diffur1(SimState& s, MomentLaw law);  // elastic-joint model
 void Diffur2(SimState& s, MomentLaw law);  // Lagrange model
 void Diffur3(SimState& s);  // virtual-displacements variant of the Lagrange model, with the Ms left behind
 
-// The resisting moment Ms on the crank at the stage time T (positive resists forward rotation).
-void ResistingMoment(SimState& s, MomentLaw law);
-// The gas force Fg on the piston from the crank-pin position X1, Y1 and the sign of w1.
-void GasForce(SimState& s);
-
 }  // namespace VENDRIMAR_NS

@@ -1,15 +1,15 @@
-// The test rotor: crank and flywheel as one rigid rotor about the crank axis, braked by Ms alone
-// (no gravity, no rod, no piston), J·fi1'' = −Ms. Its exact solution is drawn beside the integrated
-// points, so the user can judge the integrator.
+// The test rotor's derivative routine; the rotor and its equation are in TestRotor.h.
+
+#include "models/TestRotor.h"
 
 #include "models/Models.h"
 
 namespace VENDRIMAR_NS {
 
 void Diffur0(SimState& s, MomentLaw law) {
-    ResistingMoment(s, law);
-    s.F(1) = s.Y(6);
-    set(s.F(6), -s.Ms / chk(s.J1 + s.J4));
+    RotorEvaluation e;
+    EvaluateRotor(s, s.Y.array(), s.T, law, e);
+    StoreRotor<TestEachStatement>(s, e, law);
 }
 
 }  // namespace VENDRIMAR_NS

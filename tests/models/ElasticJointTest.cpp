@@ -12,6 +12,7 @@
 #include "control/RunSolver.h"
 #include "control/Start.h"
 #include "fakes/Harness.h"
+#include "models/Loads.h"
 #include "models/Models.h"
 
 namespace vendrimar {
@@ -83,10 +84,7 @@ class GasForceTest : public ::testing::TestWithParam<GasCase> {};
 TEST_P(GasForceTest, DependsOnTheCrankPinQuadrantAndTheSenseOfRotation) {
     SimState s;
     s.Fr = 100;
-    s.X1 = GetParam().X1, s.Y1 = GetParam().Y1, s.w1 = GetParam().w1;
-    s.Fg = 0;
-    GasForce(s);
-    EXPECT_EQ(s.Fg, GetParam().Fg);
+    EXPECT_EQ(GasForceOf(s, GasStrokeAt(GetParam().X1, GetParam().Y1, GetParam().w1)), GetParam().Fg);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,168 @@
+// The step on locals. Why the test at the end finds every fault of the step: a statement's result
+// that is not finite makes every sum, difference, product and numerator it enters not finite too
+// (inf − inf and 0·inf are NaN), and each evaluation's results all enter the derivatives F, the
+// increments h·F and so the new state. Faults hide only where a statement's result is left finite:
+// in a denominator (x / inf = 0), in the argument of atan (atan(inf) = π/2), in the radicand of the
+// square root, in an operand of a comparison, and in a trial point or stage time that nothing
+// later reads. So the test takes the sum of the stage times, each evaluation's denominators, atan
+// argument and square root, every trial point and the new state: it is not finite if any of them
+// is (a sum of finite values that overflows only sends a clean step the slow way). A comparison's
+// operands are statements' results that also enter the derivatives.
+
+#include "control/StraightLineStep.h"
+
+#include "control/RK4Stages.h"
+#include "models/ElasticJoint.h"
+#include "models/Lagrange.h"
+#include "models/TestRotor.h"
+
+namespace VENDRIMAR_NS {
+namespace {
+
+constexpr int kSlots = 10;
+
+// Each model: its evaluation on locals, the values in which its faults could hide, the slots of F it
+// writes (the others keep the record's values and are integrated all the same), its store.
+struct Elastic {
+    using Evaluation = ElasticEvaluation;
+    // Every slot's trial point enters the next evaluation through sums, differences, products and
+    // sines, and so the derivatives and the new state: no trial point needs a test of its own.
+    static constexpr bool kReadsEveryTrialPoint = true;
+    MomentLaw law;
+    void begin(const SimState&, Evaluation&) const {}
+    void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
+        EvaluateElastic(s, y, T, law, e);
+    }
+    static double hidden(const Evaluation& e) { return e.inertia; }
+    static void derivatives(const Evaluation& e, double* f) {
+        for (int k = 1; k <= kSlots; ++k) f[k] = e.F[k];
+    }
+    void store(SimState& s, const Evaluation& e) const { StoreElastic<StoreAsTested>(s, e, law); }
+};
+
+struct Lagrange {
+    using Evaluation = LagrangeEvaluation;
+    static constexpr bool kReadsEveryTrialPoint = false;  // Y(2..5) only integrated
+    MomentLaw law;
+    void begin(const SimState& s, Evaluation& e) const { BeginLagrange(s, e); }
+    void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
+        EvaluateLagrange(s, y, T, law, e);
+    }
+    static double hidden(const Evaluation& e) {
+        const double always = e.Q2 + e.Q3 + e.inertia;
+        return e.gasMoment ? always + e.L2x + e.slope : always;
+    }
+    static void derivatives(const Evaluation& e, double* f) {
+        for (int k = 1; k <= 6; ++k) f[k] = e.F[k];
+    }
+    void store(SimState& s, const Evaluation& e) const {
+        StoreLagrange<StoreAsTested>(s, e, law);
+        // the gas moment of an earlier stage left its crank pin and rod in the record
+        s.X1 = e.X1, s.Y1 = e.Y1, s.L2x = e.L2x, s.fi2 = e.fi2;
+    }
+};
+
+struct Rotor {
+    using Evaluation = RotorEvaluation;
+    static constexpr bool kReadsEveryTrialPoint = false;  // Y(6) alone
+    MomentLaw law;
+    void begin(const SimState&, Evaluation&) const {}
+    void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
+        EvaluateRotor(s, y, T, law, e);
+    }
+    static double hidden(const Evaluation& e) { return e.inertia; }
+    static void derivatives(const Evaluation& e, double* f) {
+        f[1] = e.F[1];
+        f[6] = e.F[6];
+    }
+    void store(SimState& s, const Evaluation& e) const { StoreRotor<StoreAsTested>(s, e, law); }
+};
+
+template <class Model>
+bool Step(SimState& s, const Model& model) {
+    const double h = s.h;
+    typename Model::Evaluation e;
+    model.begin(s, e);
+    double f[kSlots + 1];
+    double y0[kSlots + 1], y[kSlots + 1], k1[kSlots + 1], k2[kSlots + 1], k3[kSlots + 1];
+    double k4[kSlots + 1], next[kSlots + 1];
+    double watch[kSlots + 1];  // each slot's trial points and new state, summed
+    for (int k = 1; k <= kSlots; ++k) {
+        y0[k] = s.Y.unchecked(k);
+        f[k] = s.F.unchecked(k);
+    }
+    const double tn = s.Tn + h;
+    const double half = h / 2 + tn;
+    const double full = tn + h;
+    double hidden = 0;
+
+    auto evaluate = [&](const double* at, double T) {
+        model.evaluate(s, at, T, e);
+        hidden += Model::hidden(e);
+        Model::derivatives(e, f);
+    };
+
+    evaluate(y0, tn);
+    for (int k = 1; k <= kSlots; ++k) {
+        k1[k] = h * f[k];
+        y[k] = HalfWayTrial(k1[k], y0[k]);
+        watch[k] = Model::kReadsEveryTrialPoint ? 0 : y[k];
+    }
+    evaluate(y, half);
+    for (int k = 1; k <= kSlots; ++k) {
+        k2[k] = h * f[k];
+        y[k] = HalfWayTrial(k2[k], y0[k]);
+        if (!Model::kReadsEveryTrialPoint) watch[k] += y[k];
+    }
+    evaluate(y, half);
+    for (int k = 1; k <= kSlots; ++k) {
+        k3[k] = h * f[k];
+        y[k] = FullWayTrial(k3[k], y0[k]);
+        if (!Model::kReadsEveryTrialPoint) watch[k] += y[k];
+    }
+    evaluate(y, full);
+    for (int k = 1; k <= kSlots; ++k) {
+        k4[k] = h * f[k];
+        next[k] = NewState(k1[k], k2[k], k3[k], k4[k], y0[k]);
+        watch[k] += next[k];
+    }
+
+    // summed in two lanes, odd and even slots, which the compiler can keep in one register
+    double odd = 0, even = 0;
+    for (int k = 1; k <= kSlots; k += 2) {
+        odd += watch[k];
+        even += watch[k + 1];
+    }
+    const double all = tn + half + full + hidden + odd + even;
+    if (VENDRIMAR_CHECKS && !isGood(all)) [[unlikely]]
+        return false;
+
+    // the record as the step statement by statement leaves it
+    s.Tn = tn;
+    s.T = full;
+    for (int k = 1; k <= kSlots; ++k) {
+        s.Y0.unchecked(k) = y0[k];
+        s.K1.unchecked(k) = k1[k];
+        s.K2.unchecked(k) = k2[k];
+        s.K3.unchecked(k) = k3[k];
+        s.K4.unchecked(k) = k4[k];
+        s.Y.unchecked(k) = next[k];
+    }
+    s.K = kSlots + 1;
+    model.store(s, e);  // F among the rest
+    return true;
+}
+
+}  // namespace
+
+// Flattened: every evaluation, its loads and the store inlined, so that the evaluations' quantities
+// stay in registers and only the last evaluation's reach the record.
+[[gnu::flatten]] bool StraightLineStep(SimState& s, const Selections& sel) {
+    if (s.N != kSlots) return false;
+    if (sel.test) return Step(s, Rotor{sel.moment});
+    if (sel.virtualDisplacements || sel.elastic == sel.lagrange) return false;
+    if (sel.elastic) return Step(s, Elastic{sel.moment});
+    return Step(s, Lagrange{sel.moment});
+}
+
+}  // namespace VENDRIMAR_NS
