@@ -66,6 +66,13 @@ TEST_F(Batch, RunsUntilTheModelTimeAndWritesTheCsv) {
     EXPECT_EQ(l.size(), 2u + 250u);
 }
 
+// On a terminal the bar waits a second: a short run leaves standard error empty.
+TEST_F(Batch, AShortRunDrawsNoProgressBar) {
+    err.str({});
+    ASSERT_EQ(RunBatch({setUpFile(DefaultSetUp()), 0.01, std::nullopt}, out, err, true), kBatchOk);
+    EXPECT_EQ(err.str(), "");
+}
+
 TEST_F(Batch, TheAngleLimitEndsItSooner) {
     LessonSetUp s = DefaultSetUp();
     s.limit270 = true;  // the crank falls from rest past its lowest point, fi1 < -90°

@@ -342,6 +342,43 @@ private slots:
         }
         QCOMPARE(readAll(path("batch.csv")), readAll(nextPath));
     }
+
+    // a run without a window that ends at the model time: its rows are the window's rows of the same
+    // run up to that update, and the lines before them the same
+    void batchRunToTheModelTimeMatchesTheWindow_data() {
+        QTest::addColumn<bool>("testMode");
+        QTest::newRow("elastic") << false;
+        QTest::newRow("test mode") << true;
+    }
+    void batchRunToTheModelTimeMatchesTheWindow() {
+        QFETCH(bool, testMode);
+        lesson::LessonSetUp s = lesson::DefaultSetUp();
+        s.mode = testMode ? lesson::Mode::Test : lesson::Mode::Solution;
+        s.moment = lesson::Moment::Sine;
+        s.text[7] = "0,5";  // M0
+        const QString setUpPath = path("timed.txt");
+        QFile f(setUpPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(lesson::FormatSetUpFile(s)));
+        f.close();
+
+        std::ostringstream batchCsv, err;
+        QCOMPARE(lesson::RunBatch({toStd(setUpPath), 0.05, std::nullopt}, batchCsv, err, false), lesson::kBatchOk);
+        const QStringList batch = QString::fromStdString(batchCsv.str()).split(QStringLiteral("\r\n"));
+        const qsizetype rows = batch.size() - 3;  // the set-up line, the header, a last empty piece
+        QCOMPARE(rows, qsizetype(50));            // 0,05 s at 100 steps of 0,00001 s an update
+
+        QVERIFY(tools().openSetUpFile(setUpPath));
+        runTo(static_cast<int>(rows) + 5);
+        nextPath = path("window-timed.csv");
+        tools().saveData();
+        QVERIFY(messages->empty());
+        const QStringList window = QString::fromUtf8(readAll(nextPath)).split(QStringLiteral("\r\n"));
+        QVERIFY(window.size() > batch.size());
+        QCOMPARE(window.mid(0, batch.size() - 1), batch.mid(0, batch.size() - 1));
+        QCOMPARE(batch[2].split(';').at(21), testMode ? QStringLiteral("Тест") : QStringLiteral("Даламбера (модифицированный)"));
+        QCOMPARE(batch[2].split(';').at(22), QStringLiteral("Ms=M0*Sin(w0*T)"));
+    }
 };
 
 QTEST_MAIN(LessonToolsTest)
