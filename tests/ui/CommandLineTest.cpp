@@ -1,6 +1,7 @@
 // The command line: what each argument list asks for, and the program's answers and exit status
 // when it is run for help, its version, with a wrong argument and without a display.
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -228,11 +229,22 @@ private slots:
 
     // a display that does not answer gives the same one line, naming it
     void deadDisplay() {
+        const QString display = unusedDisplay();
         QProcessEnvironment env = withoutDisplay();
-        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":77"));
+        env.insert(QStringLiteral("DISPLAY"), display);
         const Outcome got = runProgram({}, env);
         QCOMPARE(got.status, 1);
-        QCOMPARE(got.err, noDisplayMessage(QStringLiteral("xcb"), QStringLiteral(":77")) + QLatin1Char('\n'));
+        QCOMPARE(got.err, noDisplayMessage(QStringLiteral("xcb"), display) + QLatin1Char('\n'));
+    }
+
+    // a display number that no X server on this machine holds (no lock file, no socket),
+    // so that an Xvfb of another test running alongside cannot answer
+    static QString unusedDisplay() {
+        for (int n = 77;; ++n) {
+            const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(n);
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+            if (!QFileInfo::exists(lock) && !QFileInfo::exists(socket)) return QStringLiteral(":%1").arg(n);
+        }
     }
 };
 
