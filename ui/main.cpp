@@ -15,6 +15,7 @@
 #include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
 #include "ui/LessonTools.h"
+#include "ui/QtTranslations.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int runWindow(char* argv[], const CommandLine& line) {
     vendrimar::ui::DisplayCheck displayCheck;
     QApplication app(qtArgc, argv);
     displayCheck.release();
+    vendrimar::ui::installQtTranslations(app);  // without them Qt's own texts stay in English
     QApplication::setApplicationName(QStringLiteral("vendrimar"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vendrimar.Vendrimar"));
     QApplication::setWindowIcon(vendrimar::ui::appIcon());
