@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package as a packager would (no test or benchmark library found), installs it
-# with apt, runs the installed program, and removes the package again. Root or sudo.
+# with apt, runs the installed program (--version, a short run without a display, the window on the
+# offscreen platform), and removes the package again. Root or sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh dpkg-dev file  # dpkg-shlibdeps, and file that CPack finds the binaries with
@@ -28,6 +29,18 @@ trap '"${apt[@]}" remove -y vendrimar >/dev/null' EXIT
 reported=$(/usr/bin/vendrimar --version)
 [ "$reported" = "vendrimar $version" ] || { echo "the installed vendrimar --version says: $reported"; exit 1; }
 echo "$reported"
+
+# A short run of the installed program without a window and without any display: a tenth of a
+# second of the test set-up, whose screen update every NC0 = 100 steps of h = 1e-5 s gives a row
+# of the CSV every millisecond model time, after the set-up's comment line and the header.
+csv=$(mktemp)
+trap '"${apt[@]}" remove -y vendrimar >/dev/null; rm -f "$csv"' EXIT
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  /usr/bin/vendrimar --batch tests/lesson/falling-crank.txt --seconds 0.1 --output "$csv"
+rows=$(($(wc -l <"$csv") - 2))
+[ "$(sed -n 2p "$csv" | cut -d';' -f1)" = "T, с" ] && [ $rows -eq 100 ] ||
+  { echo "the installed vendrimar --batch wrote $rows rows instead of 100:"; head -3 "$csv"; exit 1; }
+echo "installed vendrimar --batch: $rows rows, the last at T = $(tail -1 "$csv" | cut -d';' -f1) s"
 
 # The installed window on the offscreen platform, still up after two seconds: it found its
 # libraries and plugins and did not fail on start.
