@@ -1,5 +1,5 @@
 #pragma once
-// The 22 parameters of the main window, in the order Start reads them: each one's box, its record
+// The parameters of the main window, in the order Start reads them: each one's box, its record
 // field, its caption, the unit of the number typed into it, its default text, how the text becomes
 // the field, and whether a screen update reads it again. Start, the run loop's re-reading, the
 // window's layout, the test and benchmark windows and the fuzzer all take them from here.
@@ -50,9 +50,10 @@ constexpr Parameter counter(TextBox box, std::string_view key, std::string_view 
 }
 }  // namespace parameters_detail
 
-inline constexpr std::array<Parameter, 22> kParameters = [] {
+// A row more is a parameter more: the count follows the rows.
+inline constexpr auto kParameters = [] {
     using namespace parameters_detail;
-    return std::array<Parameter, 22>{
+    return std::to_array<Parameter>({
         real(Text1, "m1", "m1, кг", "kg", "1", &S::m1),
         real(Text2, "m2", "m2, кг", "kg", "2", &S::m2),
         real(Text3, "m3", "m3, кг", "kg", "3", &S::m3),
@@ -76,7 +77,7 @@ inline constexpr std::array<Parameter, 22> kParameters = [] {
         real(Text24, "J4", "J4 (маховик), н*м*с^2/рад", "N·m·s²/rad", "0", &S::J4),
         counter(Text52, "NC0", "NC0", "steps", "100", &S::NC0),
         real(Text16, "fi10", "fi10, град", "deg", "0", &S::fi10, 0, Conversion::DegreesToRadians),
-    };
+    });
 }();
 
 // The parameters an update reads again, in the order it reads them.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "core/NumberFormat.h"
+#include "core/Parameters.h"
 #include "ui/RepaintThrottle.h"
 #include "ui/RunPacer.h"
 
@@ -44,8 +45,10 @@ std::optional<TextBox> QtWindowOps::unreadableBoxLastRead() const {
     if (lastRead_ < 0) return std::nullopt;
     const auto box = static_cast<TextBox>(lastRead_);
     const std::string& text = utf8_[static_cast<size_t>(lastRead_)];
-    // NC0 is the one whole number the simulation reads
-    const bool readable = box == TextBox::Text52 ? parseInt16(text).has_value() : parseReal(text).has_value();
+    // a counter's box holds a whole number, every other box a real
+    const Parameter* parameter = FindParameter(box);
+    const bool counter = parameter != nullptr && parameter->conversion == Conversion::Counter;
+    const bool readable = counter ? parseInt16(text).has_value() : parseReal(text).has_value();
     if (readable) return std::nullopt;
     return box;
 }
