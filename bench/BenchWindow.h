@@ -37,7 +37,7 @@ public:
     std::string lastMessage;
 
 private:
-    std::array<std::string, 53> texts_;
+    std::array<std::string, kTextBoxSlots> texts_;
     std::array<bool, 12> options_{};
     std::array<int, 22> checks_{};
 };

@@ -2,6 +2,7 @@
 // What the simulation needs of its window, and nothing more. The Qt window implements it in ui/;
 // the tests drive whole runs through a fake of it. Controls carry the window's own names.
 
+#include <cstddef>
 #include <string_view>
 
 namespace vendrimar {
@@ -14,6 +15,11 @@ enum class TextBox {
     Text41, Text42, Text43, Text44, Text45, Text46, Text47, Text48, Text49, Text50,
     Text52 = 52,
 };
+
+// Room for every text box by its number, slot 0 unused: what a window's arrays of boxes hold. A box
+// numbered past the last one moves it.
+inline constexpr TextBox kLastTextBox = TextBox::Text52;
+inline constexpr std::size_t kTextBoxSlots = static_cast<std::size_t>(kLastTextBox) + 1;
 
 enum class OptionButton {
     Option1 = 1, Option2 = 2,    // mode: test, solution

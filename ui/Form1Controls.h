@@ -18,7 +18,7 @@ class PictureBox;
 namespace vendrimar::ui {
 
 struct Form1Controls {
-    std::array<QLineEdit*, 53> Text{};        // Text1 .. Text52
+    std::array<QLineEdit*, kTextBoxSlots> Text{};  // by the box's number
     std::array<QRadioButton*, 12> Option{};   // Option1 .. Option11
     std::array<QCheckBox*, 22> Check{};       // Check1 .. Check21
     std::array<QPushButton*, 11> Command{};   // Command1 .. Command10

@@ -68,8 +68,8 @@ private:
 
     Form1Controls controls_;
     QWidget* mainWindow_;
-    std::array<std::string, 53> utf8_;  // per text box, its text
-    std::array<bool, 53> unshown_{};    // written, not yet in the line edit
+    std::array<std::string, kTextBoxSlots> utf8_;  // per text box, its text
+    std::array<bool, kTextBoxSlots> unshown_{};    // written, not yet in the line edit
     int lastRead_ = -1;                 // the box text() gave last, until a message box
     bool anyUnshown_ = false;
     bool showing_ = false;  // a line edit's text is being set from its copy
