@@ -112,10 +112,22 @@ QAction* LessonTools::action(const QString& text) const {
     return nullptr;
 }
 
+// Qt's own file dialog speaks Russian like the rest of the window (a desktop's native dialog speaks
+// the desktop's language), and a name typed without its suffix gets the filter's.
 QString LessonTools::choose(Dialog dialog, const QString& title, const QString& suggested, const QString& filter) {
     if (chooser_) return chooser_(dialog, title, suggested, filter);
-    if (dialog == Dialog::Save) return QFileDialog::getSaveFileName(&form_, title, suggested, filter);
-    return QFileDialog::getOpenFileName(&form_, title, suggested, filter);
+    QFileDialog box(&form_, title, suggested, filter);
+    const bool save = dialog == Dialog::Save;
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save) box.setDefaultSuffix(QFileInfo(suggested).suffix());
+    box.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    box.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    box.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
+    box.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Сохранить") : QStringLiteral("Открыть"));
+    box.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
+    return box.selectedFiles().constFirst();
 }
 
 void LessonTools::tell(const QString& text) {
