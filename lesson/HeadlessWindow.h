@@ -34,9 +34,9 @@ public:
     std::function<bool()> onPump;
 
 private:
-    std::array<std::string, 53> texts_;
-    std::array<bool, 12> options_{};
-    std::array<bool, 22> checks_{};
+    std::array<std::string, kTextBoxSlots> texts_;  // by the controls' numbers, slot 0 unused
+    std::array<bool, static_cast<std::size_t>(OptionButton::Option11) + 1> options_{};
+    std::array<bool, static_cast<std::size_t>(CheckBox::Check21) + 1> checks_{};
 };
 
 }  // namespace vendrimar::lesson
