@@ -112,6 +112,34 @@ TEST_F(Recorded, TheTestModeNotesOnlyTheBoxesItWrites) {
     EXPECT_EQ(row.model, RunModel::Test);
 }
 
+// The header names what the columns hold: the test mode's quantities in the three boxes it borrows,
+// both when the table holds both modes.
+TEST_F(Recorded, TheHeaderNamesTheTestModesQuantities) {
+    auto header = [this] {
+        std::ostringstream tsv;
+        WriteTsv(tsv, recording);
+        return cells(splitLines(tsv.str(), "\n")[0], '\t');
+    };
+    EXPECT_EQ(header()[1], "fi1, град");  // no rows yet
+    t.win.select(OptionButton::Option1);
+    stopAfter(3);
+    Start(t.sim);
+    auto test = header();
+    EXPECT_EQ(test[0], "T, с");
+    EXPECT_EQ(test[1], "fi1: угол ротора, рад");
+    EXPECT_EQ(test[2], "w1, рад/с");
+    EXPECT_EQ(test[5], "VX1: J1 ротора, кг*м^2");
+    EXPECT_EQ(test[19], "MJ1: момент на роторе, н*м");
+
+    t.win.select(OptionButton::Option2);  // solution mode goes on from the same record
+    t.win.pumps = 0;
+    Continue(t.sim);
+    auto both = header();
+    EXPECT_EQ(both[1], "fi1, град (Тест: угол ротора, рад)");
+    EXPECT_EQ(both[5], "VX1, м/с (Тест: J1 ротора, кг*м^2)");
+    EXPECT_EQ(both[6], "VY1, м/с");
+}
+
 TEST_F(Recorded, StartBeginsAfreshAndClearKeepsOnlyWhatFollows) {
     stopAfter(10);
     Start(t.sim);
