@@ -112,8 +112,8 @@ QAction* LessonTools::action(const QString& text) const {
     return nullptr;
 }
 
-// Qt's own file dialog speaks Russian like the rest of the window (a desktop's native dialog speaks
-// the desktop's language), and a name typed without its suffix gets the filter's.
+// The file dialog (in Russian by Qt's own translation): a name typed without its suffix gets the one
+// of the name offered.
 QString LessonTools::choose(Dialog dialog, const QString& title, const QString& suggested, const QString& filter) {
     if (chooser_) return chooser_(dialog, title, suggested, filter);
     QFileDialog box(&form_, title, suggested, filter);
@@ -121,11 +121,6 @@ QString LessonTools::choose(Dialog dialog, const QString& title, const QString& 
     box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save) box.setDefaultSuffix(QFileInfo(suggested).suffix());
-    box.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    box.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
-    box.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
-    box.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Сохранить") : QStringLiteral("Открыть"));
-    box.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
     return box.selectedFiles().constFirst();
 }
