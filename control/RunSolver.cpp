@@ -119,8 +119,27 @@ void ShowSolutionReadouts(Sim& sim) {
     if (sim.updates) sim.updates->updateShown(shown);
 }
 
+// What the passes read of the window that only its events change: read as the call begins and after
+// every turn of the event pump, the only places where a click can have changed them, so that a pass
+// between two updates makes no call into the window.
+struct WindowSelections {
+    Selections step;             // the model and the moment law
+    bool solution = false;       // Option2 "Решение", else the test mode
+    bool lagrange = false;       // Option9: the rod and the piston follow the crank rigidly
+    bool angleLimit = false;     // Check21 "fi1 > 270" ticked
+};
+
+WindowSelections ReadWindowSelections(WindowOps& win) {
+    WindowSelections w;
+    w.step = ReadSelections(win);
+    w.solution = win.optionValue(OptionButton::Option2);
+    w.lagrange = win.optionValue(OptionButton::Option9);
+    w.angleLimit = win.checkValue(CheckBox::Check21) == 1;
+    return w;
+}
+
 // Solution mode: the named kinematics and the energy after every step, the display every NC0 steps.
-Pass SolutionPass(Sim& sim, Handler& armed) {
+Pass SolutionPass(Sim& sim, const WindowSelections& selected, Handler& armed) {
     SimState& s = sim.s;
     CopyStateToNames(s);
     set(s.X1, std::cos(s.fi1) * s.L1);
@@ -128,11 +147,11 @@ Pass SolutionPass(Sim& sim, Handler& armed) {
     set(s.VX1, -s.L1 * s.w1 * std::sin(s.fi1));
     set(s.VY1, s.L1 * s.w1 * std::cos(s.fi1));
     // the Lagrange model integrates only the crank; rod and piston follow it rigidly
-    if (sim.win.optionValue(OptionButton::Option9)) RigidKinematicsFromRod(s);
+    if (selected.lagrange) RigidKinematicsFromRod(s);
     set(s.E, TotalEnergy(s));
 
     // the crank's lowest point, reached turning forwards or backwards (fi1 is never reduced)
-    if (sim.win.checkValue(CheckBox::Check21) == 1) {
+    if (selected.angleLimit) {
         if (s.fi1 > chk(3 * s.Pi / 2)) return Pass::AngleLimit;
         if (s.fi1 < chk(-s.Pi / 2)) return Pass::AngleLimit;
     }
@@ -151,8 +170,9 @@ Pass SolutionPass(Sim& sim, Handler& armed) {
 
 RunEnd RunPasses(Sim& sim, Handler& armed) {
     SimState& s = sim.s;
+    WindowSelections selected = ReadWindowSelections(sim.win);
     for (;;) {
-        RK4Step(s, ReadSelections(sim.win));
+        RK4Step(s, selected.step);
         set(s.Tsw, s.Tsw + s.h);
         // the sweep is 16.5 cm wide: at its end the oscillogram starts afresh
         if (s.Tsw >= chk(16.5 * s.Mt)) {
@@ -161,14 +181,14 @@ RunEnd RunPasses(Sim& sim, Handler& armed) {
             DrawChartGrid(sim.Picture2);
         }
 
-        const Pass pass = sim.win.optionValue(OptionButton::Option2) ? SolutionPass(sim, armed)
-                                                                       : TestPass(sim, armed);
+        const Pass pass = selected.solution ? SolutionPass(sim, selected, armed) : TestPass(sim, armed);
         if (pass == Pass::AngleLimit) return RunEnd::Ended;
         if (pass == Pass::Plain) continue;
 
         if (s.StopReq == 1) return RunEnd::Ended;
         const int loadedWindows = sim.win.doEvents();
         if (loadedWindows == 0 || !sim.win.mainWindowLoaded()) return RunEnd::Unloaded;
+        selected = ReadWindowSelections(sim.win);
     }
 }
 

@@ -175,6 +175,41 @@ TEST_F(RunFixture, AngleLimitEndsTheRunBothWaysButNotInTheTestMode) {
     EXPECT_EQ(StepsMade(t.s), (100 - left) + 1);
 }
 
+// The loop reads the mode, the model, the moment law and the angle limit's tick once per turn of the
+// event pump, where alone a click can change them: a click in the pump acts from the very next pass.
+struct ClickInThePump {
+    const char* name;
+    void (*click)(testing::FakeWindow&);
+    bool (*tookEffect)(Harness&);
+};
+
+class ClickInThePumpTest : public ::testing::TestWithParam<ClickInThePump> {};
+
+TEST_P(ClickInThePumpTest, ActsFromTheNextPass) {
+    Harness t;
+    t.setText(Text16, "300");  // beyond the angle limit from the start
+    t.win.onPump = [&t](int pump) {
+        if (pump == 1) GetParam().click(t.win);
+        if (pump == 2) Stop(t.sim);
+    };
+    Start(t.sim);
+    EXPECT_TRUE(GetParam().tookEffect(t));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, ClickInThePumpTest,
+    ::testing::Values(
+        ClickInThePump{"angle_limit_ticked", [](testing::FakeWindow& w) { w.checks[CheckBox::Check21] = 1; },
+                       [](Harness& t) { return t.win.pumps == 1 && StepsMade(t.s) == 101; }},
+        ClickInThePump{"test_mode_chosen", [](testing::FakeWindow& w) { w.select(OptionButton::Option1); },
+                       [](Harness& t) {
+                           char buf[kRealTextSize];
+                           return t.win.texts[Text35] == formatReal(t.s.J1, buf);  // J1 where VX1 was
+                       }},
+        ClickInThePump{"lagrange_chosen", [](testing::FakeWindow& w) { w.select(OptionButton::Option9); },
+                       [](Harness& t) { return t.s.Jpr > 0 && t.s.Y2 == t.s.Y1 / 2; }}),
+    [](const ::testing::TestParamInfo<ClickInThePump>& info) { return info.param.name; });
+
 TEST_F(RunFixture, ABadScaleIsReportedByTheHandlerArmedAtThatUpdate) {
     // typed during the run: the second update of the call fails, after the display handler was armed
     t.win.onPump = [this](int) { t.setText(Text12, "x"); };
