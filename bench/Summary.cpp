@@ -122,8 +122,8 @@ void PrintSummary(const std::map<std::string, Figures>& all) {
         for (const auto& [name, f] : all) {
             if (name.rfind("Window/sweep", 0) != 0) continue;
             const double ratio = f.realSeconds / loop->realSeconds;
-            std::printf("  %-37s %8.3f s   %.2fx the loop alone (target <= 2): %s\n", name.c_str(),
-                        f.realSeconds, ratio, verdict(ratio <= 2));
+            std::printf("  %-37s %8.3f s   %.2fx the loop alone (target <= 1.15): %s\n", name.c_str(),
+                        f.realSeconds, ratio, verdict(ratio <= 1.15));
         }
     }
 
