@@ -1,9 +1,13 @@
-// The Lagrange model: its reduced inertia against the mechanics it stands for, and its gas moment.
+// The Lagrange model: its reduced inertia against the mechanics it stands for, its crank equation at
+// the dead centres, and its gas moment.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
+#include "control/RK4Step.h"
 #include "control/RunSolver.h"
 #include "control/Start.h"
 #include "fakes/Harness.h"
@@ -102,6 +106,49 @@ TEST_F(LagrangeFixture, VirtualDisplacementsReuseWhatTheRecordHolds) {
     EXPECT_DOUBLE_EQ(s.F(6), (-1 - 1 * 1 * 9.81 * 3 / 2 - 4 * 0.5) / 2);
     EXPECT_EQ(s.F(1), 2);
 }
+
+// At a dead centre the rod's centre moves at half the crank pin's speed, the rod turns at Lam·w1 and
+// the piston stands, so the reduced inertia is exactly (m1 + m2)·L1²/3 with a zero derivative, and the
+// crank's equation holds the flywheel, the weights of crank and rod and the resisting moment alone.
+// The step with h = 0 evaluates the model at the state.
+struct DeadCentre {
+    const char* name;
+    double fi1, w1, J4;
+    bool sinusoidal;
+};
+
+void PrintTo(const DeadCentre& c, std::ostream* os) { *os << c.name; }
+
+class DeadCentreTest : public ::testing::TestWithParam<DeadCentre> {};
+
+TEST_P(DeadCentreTest, CrankAccelerationIsTheRigidMechanismsExactly) {
+    const DeadCentre& c = GetParam();
+    Harness t;
+    t.win.select(OptionButton::Option9);
+    if (c.sinusoidal) t.win.select(OptionButton::Option4);
+    SimState& s = t.s;
+    s.N = 10;
+    s.m1 = 1.5, s.m2 = 2, s.m3 = 3, s.L1 = 0.8, s.L2 = 2.2, s.Lam = s.L1 / s.L2, s.J4 = c.J4;
+    s.M0 = 2.5, s.w0 = 3, s.Fr = 40;  // the pin on the axis: no gas
+    s.Tn = 0.4, s.h = 0;
+    s.X1 = s.L1 * std::cos(c.fi1), s.Y1 = 0;
+    s.Y(1) = c.fi1, s.Y(6) = c.w1;
+    RK4Step(t.s, ReadSelections(t.win));
+
+    const double Ms = c.sinusoidal ? s.M0 * std::sin(s.w0 * 0.4) : s.M0;
+    const double weights = (s.m1 + s.m2) * s.g * s.L1 * std::cos(c.fi1) / 2;
+    const double J = (s.m1 + s.m2) * s.L1 * s.L1 / 3 + c.J4;
+    EXPECT_EQ(s.F(1), c.w1);
+    EXPECT_NEAR(s.F(6), (-Ms - weights) / J, 1e-12) << "with J4 = " << c.J4;
+    EXPECT_EQ(s.Fg, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothDeadCentres, DeadCentreTest,
+    ::testing::Values(DeadCentre{"outerAtRest", 0, 0, 0, false}, DeadCentre{"outerTurningFlywheel", 0, 4, 0.7, false},
+                      DeadCentre{"innerFlywheelSinusoidal", M_PI, -3, 0.7, true},
+                      DeadCentre{"secondTurnFlywheel", 2 * M_PI, 5, 1.9, true}),
+    [](const ::testing::TestParamInfo<DeadCentre>& info) { return std::string(info.param.name); });
 
 TEST(Lagrange, ZeroCrankLengthFailsInTheFirstStep) {
     Harness t;
