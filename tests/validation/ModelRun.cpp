@@ -5,6 +5,7 @@
 
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/NumberFormat.h"
 
 namespace vendrimar::validation {
 
@@ -14,7 +15,9 @@ std::vector<Probe> RunAndProbe(testing::Harness& t, int pumps) {
     t.win.onPump = [&t, &probes, pumps](int pump) {
         const SimState& s = t.s;
         // the joint quantities are those of the step's last stage, h after its start
-        probes.push_back({s.Tn, s.Y(1), s.Y(6), (s.E - s.E0) * 100 / s.E0,
+        // the energy error as the read-out shows it, in per cent of the E0 shown at Start
+        const double shownError = parseReal(t.win.texts[TextBox::Text40]).value_or(NAN);
+        probes.push_back({s.Tn, s.Y(1), s.Y(6), shownError,
                           std::hypot(s.XA2 - s.X1, s.YA2 - s.Y1), std::hypot(s.XB2 - s.X3, s.YB2 - s.Y3),
                           std::hypot(s.F21X - s.Fj21X, s.F21Y - s.Fj21Y),
                           std::hypot(s.F23X - s.Fj23X, s.F23Y - s.Fj23Y)});
