@@ -173,6 +173,7 @@ struct ReferenceCurveTest : OscillogramTest {
     ReferenceCurveTest() {
         s.Mt = 0.5, s.Mfi1 = 1, s.Yoff = 1;
         s.w10 = 1, s.fi10 = 0.5, s.J1 = 4, s.w0 = 2;
+        s.J4 = 3;  // a flywheel, which the curve leaves out by design: it is the rotor of J1 alone
     }
     // the exact rotor angle under a constant resisting moment
     double constantLawAngle(double t) const { return s.w10 * t + s.fi10 - t * t / 2 * s.M0 / s.J1; }
