@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,41 +18,12 @@
 #include "lesson/DataTable.h"
 #include "lesson/HeadlessSurface.h"
 #include "lesson/HeadlessWindow.h"
+#include "lesson/ProgressBar.h"
 #include "lesson/RunRecording.h"
 #include "lesson/SetUpFile.h"
 
 namespace vendrimar::lesson {
 namespace {
-
-// A bar on the terminal for a run that takes more than a second, redrawn at most ten times a second.
-class ProgressBar {
-public:
-    ProgressBar(std::ostream& err, bool enabled, double seconds) : err_(err), enabled_(enabled), seconds_(seconds) {}
-
-    void show(double modelTime) {
-        if (!enabled_) return;
-        const auto now = Clock::now();
-        if (now - begun_ < std::chrono::seconds(1) || now - drawn_ < std::chrono::milliseconds(100)) return;
-        drawn_ = now;
-        const double done = std::clamp(modelTime / seconds_, 0.0, 1.0);
-        constexpr int kWidth = 40;
-        const int filled = static_cast<int>(done * kWidth);
-        err_ << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] "
-             << static_cast<int>(done * 100) << " %" << std::flush;
-        shown_ = true;
-    }
-    void finish() {
-        if (shown_) err_ << '\r' << std::string(48, ' ') << '\r' << std::flush;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    std::ostream& err_;
-    bool enabled_;
-    double seconds_;
-    Clock::time_point begun_ = Clock::now(), drawn_{};
-    bool shown_ = false;
-};
 
 std::string windowsLineBreaks(std::string text) {
     for (std::size_t p; (p = text.find("\r\n")) != std::string::npos;) text.replace(p, 2, "\n");

@@ -1,0 +1,28 @@
+#include "lesson/ProgressBar.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vendrimar::lesson {
+
+ProgressBar::ProgressBar(std::ostream& out, bool enabled, double total, std::function<Clock::time_point()> now)
+    : out_(out), enabled_(enabled), total_(total), now_(std::move(now)), begun_(now_()) {}
+
+void ProgressBar::show(double done) {
+    if (!enabled_) return;
+    const auto now = now_();
+    if (now - begun_ < std::chrono::seconds(1)) return;
+    if (shown_ && now - drawn_ < std::chrono::milliseconds(100)) return;
+    drawn_ = now;
+    const double part = std::clamp(done / total_, 0.0, 1.0);
+    const int filled = static_cast<int>(part * kWidth);
+    out_ << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] "
+         << static_cast<int>(part * 100) << " %" << std::flush;
+    shown_ = true;
+}
+
+void ProgressBar::finish() {
+    if (shown_) out_ << '\r' << std::string(kWidth + 8, ' ') << '\r' << std::flush;
+}
+
+}  // namespace vendrimar::lesson
