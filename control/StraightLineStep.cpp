@@ -153,16 +153,26 @@ bool Step(SimState& s, const Model& model) {
     return true;
 }
 
+// Each model's step flattened: every evaluation, its loads and the store inlined, so that the
+// evaluations' quantities stay in registers and only the last evaluation's reach the record. The
+// two mechanisms' steps are optimised further (at -O3, which changes no bit: the floating-point
+// flags stay the project's); the test rotor's step, nearly all slot loops, is faster without.
+[[gnu::flatten, gnu::optimize("O3")]] bool ElasticStep(SimState& s, MomentLaw law) {
+    return Step(s, Elastic{law});
+}
+[[gnu::flatten, gnu::optimize("O3")]] bool LagrangeStep(SimState& s, MomentLaw law) {
+    return Step(s, Lagrange{law});
+}
+[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) { return Step(s, Rotor{law}); }
+
 }  // namespace
 
-// Flattened: every evaluation, its loads and the store inlined, so that the evaluations' quantities
-// stay in registers and only the last evaluation's reach the record.
-[[gnu::flatten]] bool StraightLineStep(SimState& s, const Selections& sel) {
+bool StraightLineStep(SimState& s, const Selections& sel) {
     if (s.N != kSlots) return false;
-    if (sel.test) return Step(s, Rotor{sel.moment});
+    if (sel.test) return RotorStep(s, sel.moment);
     if (sel.virtualDisplacements || sel.elastic == sel.lagrange) return false;
-    if (sel.elastic) return Step(s, Elastic{sel.moment});
-    return Step(s, Lagrange{sel.moment});
+    if (sel.elastic) return ElasticStep(s, sel.moment);
+    return LagrangeStep(s, sel.moment);
 }
 
 }  // namespace VENDRIMAR_NS
