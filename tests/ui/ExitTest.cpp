@@ -55,7 +55,8 @@ private slots:
         else if (nested)
             script.at(2, pressStart);
         script.at(nested ? 5 : 3, [&] {
-            timeAtClose = form->controls().text(TextBox::Text10)->text();
+            // as written, not as shown: during a run the line edit catches up only when a frame is due
+            timeAtClose = QString::fromUtf8(form->windowOps().text(TextBox::Text10));
             if (closeBox)
                 form->close();
             else
@@ -73,7 +74,7 @@ private slots:
         QCOMPARE(form->sim().runDepth, 0);
         QVERIFY(unloadedSignal && !form->isLoaded() && !form->isVisible());
         QVERIFY(!form->windowOps().mainWindowLoaded());
-        QCOMPARE(form->controls().text(TextBox::Text10)->text(), timeAtClose);  // T was not written
+        QCOMPARE(QString::fromUtf8(form->windowOps().text(TextBox::Text10)), timeAtClose);  // T was not written
         QVERIFY(messages->empty());
 
         destroyClosedWindows();
