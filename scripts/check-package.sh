@@ -9,7 +9,10 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 apt=(env DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300)
 
-cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDRIMAR_TESTS=OFF -DVENDRIMAR_BENCH=OFF \
+# The test and benchmark libraries hidden: a find_package of one finds nothing, as on a packager's
+# machine without them. This build looks for none, hence --no-warn-unused-cli.
+cmake -S . -B build-deb --no-warn-unused-cli \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDRIMAR_TESTS=OFF -DVENDRIMAR_BENCH=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_Boost=ON >/dev/null
 cmake --build build-deb -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
