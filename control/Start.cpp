@@ -4,6 +4,8 @@
 
 #include "control/Start.h"
 
+#include <cmath>
+
 #include "control/RunSolver.h"
 #include "core/BoxIO.h"
 #include "core/Parameters.h"
@@ -55,6 +57,15 @@ void LoadState(SimState& s) {
     s.Y(10) = s.VX3;
 }
 
+// The test rotor and the Lagrange model write only some of the derivatives, and the step advances
+// the other slots with whatever an earlier run left there. A run that failed may have left some that
+// are not finite; those would fail every later run of those models at its first step, so Start puts
+// them at zero. Finite ones stay as they are.
+void DropFailedDerivatives(SimState& s) {
+    for (int k = 1; k <= 10; ++k)
+        if (!std::isfinite(s.F(k))) s.F(k) = 0;
+}
+
 void ZeroAccumulators(SimState& s) {
     s.Tn = 0;
     s.Tsw = 0;
@@ -90,6 +101,7 @@ void Start(Sim& sim) {
         if (!sim.win.optionValue(OptionButton::Option2))
             DrawReferenceCurve(s, sim.Picture2, sim.win.optionValue(OptionButton::Option5));
         LoadState(s);
+        DropFailedDerivatives(s);
         ZeroAccumulators(s);
     } catch (const RunTimeError&) {
         sim.win.msgBox(kInputError, kTitle);

@@ -1,5 +1,5 @@
-// A run that fails in its drawing must not fail the runs after it: the next Start, with every box
-// back at its default, runs as if the failed run had never been.
+// A run that fails, in its drawing or in its step, must not fail the runs after it: the next Start,
+// with every box back at its default, runs as if the failed run had never been.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,16 @@ using testing::Harness;
 
 struct FailedRunCase {
     const char* name;
-    const char* forceScale;  // MF, in the box
-    OptionButton method;     // of the failed run
+    TextBox box;           // spoilt for the failed run
+    const char* text;
+    OptionButton method;   // of the failed run
+    const char* message;   // that ends it
+    // Whether the failure left the step count as a fresh program has it. Start keeps the count, so
+    // after a failure between updates the next run's updates fall on other steps.
+    bool freshStepCount;
 };
+
+constexpr const char* kSolvingError = "Ошибка решения уравнений";
 
 struct NextRunCase {
     const char* name;
@@ -28,20 +35,20 @@ struct NextRunCase {
 
 class RunAfterAFailedRunTest : public ::testing::TestWithParam<std::tuple<FailedRunCase, NextRunCase>> {};
 
-// The failed run ends with the composed message at its first update; the next run, from the
-// defaults, reaches its third update with no message, and so does one in a fresh program.
+// The failed run ends with its message; the next run, from the defaults, reaches its third update
+// with no message, and so does one in a fresh program.
 TEST_P(RunAfterAFailedRunTest, NextStartRunsAsInAFreshProgram) {
     const auto& [failed, next] = GetParam();
     Harness t;
-    const std::string defaultForceScale = t.win.texts[Text6];
+    const std::string defaultText = t.win.texts[failed.box];
     t.win.select(failed.method);
-    t.setText(Text6, failed.forceScale);
+    t.setText(failed.box, failed.text);
     Start(t.sim);
     ASSERT_EQ(t.win.messages.size(), 1u);
-    EXPECT_EQ(t.win.messages[0].text, kIncompatibleParameters);
+    EXPECT_EQ(t.win.messages[0].text, failed.message);
 
     auto runToThirdUpdate = [&](Harness& h) {
-        h.win.texts[Text6] = defaultForceScale;
+        h.win.texts[failed.box] = defaultText;
         h.win.select(next.mode);
         h.win.select(next.method);
         const int pumps = h.win.pumps;
@@ -56,14 +63,22 @@ TEST_P(RunAfterAFailedRunTest, NextStartRunsAsInAFreshProgram) {
 
     Harness fresh;
     runToThirdUpdate(fresh);
-    EXPECT_EQ(t.s.fi1, fresh.s.fi1);
-    EXPECT_EQ(t.s.E, fresh.s.E);
+    if (failed.freshStepCount) {
+        EXPECT_EQ(t.s.fi1, fresh.s.fi1);
+        EXPECT_EQ(t.s.E, fresh.s.E);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FailedInTheForceArrows, RunAfterAFailedRunTest,
-    ::testing::Combine(::testing::Values(FailedRunCase{"MF0_elastic", "0", OptionButton::Option8},
-                                         FailedRunCase{"MF0_Lagrange", "0", OptionButton::Option9}),
+    FailedInTheForceArrowsOrTheStep, RunAfterAFailedRunTest,
+    ::testing::Combine(::testing::Values(FailedRunCase{"MF0_elastic", Text6, "0", OptionButton::Option8,
+                                                       kIncompatibleParameters, true},
+                                         FailedRunCase{"MF0_Lagrange", Text6, "0", OptionButton::Option9,
+                                                       kIncompatibleParameters, true},
+                                         // the rod's mass divides in the first step: the
+                                         // derivatives it leaves are not finite
+                                         FailedRunCase{"m2_0_elastic", Text2, "0", OptionButton::Option8,
+                                                       kSolvingError, true}),
                        ::testing::Values(NextRunCase{"elastic", OptionButton::Option2, OptionButton::Option8},
                                          NextRunCase{"Lagrange", OptionButton::Option2, OptionButton::Option9},
                                          NextRunCase{"test", OptionButton::Option1, OptionButton::Option8})),
