@@ -109,9 +109,12 @@ private slots:
         QVERIFY(heapAtThousand - heapAtHundred < 256 * 1024);
     }
 
-    // A thousand About windows opened and closed: one at a time, each destroyed. Qt keeps a few hundred
-    // bytes per window it has created (reachable, so no leak for LeakSanitizer); a leaked About window
-    // would keep its help text alone, 28 KB of UTF-16, and its document several times that.
+    // A thousand About windows opened and closed: one at a time, each destroyed, with the event loop's
+    // turn between two clicks. Without that turn the offscreen platform's update requests and expose
+    // events pile up unhandled in Qt's queues, some 1.3 to 1.6 KB a cycle that no user's program ever
+    // holds; with it Qt keeps some tens of bytes a cycle offscreen, about 140 under X11 (Qt 6.4). A
+    // leaked About window would keep its help text alone, 28 KB of UTF-16, and its document several
+    // times that.
     void aThousandAboutCycles() {
         long long heapAtHundred = 0;
         for (int cycle = 1; cycle <= 1000; ++cycle) {
@@ -119,13 +122,14 @@ private slots:
             QPointer<Form2> about = form->aboutWindow();
             QVERIFY(about && about->isVisible());
             Click(about->Command1);  // "Закрыть"
+            QCoreApplication::processEvents();  // what the event loop does between two clicks
             DestroyClosedWindows();
             QVERIFY(!about);
             if (cycle == 100) heapAtHundred = HeapInUse();
         }
         const long long perCycle = (HeapInUse() - heapAtHundred) / 900;
         qInfo("heap growth from cycle 100 to 1000: %lld bytes a cycle", perCycle);
-        QVERIFY(perCycle < 4 * 1024);
+        QVERIFY(perCycle < 512);
     }
 
     // Clear at every update of a run: the pictures are cleared and their grids drawn while the run
