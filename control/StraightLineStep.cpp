@@ -154,19 +154,12 @@ bool Step(SimState& s, const Model& model) {
 }
 
 // Each model's step flattened: every evaluation, its loads and the store inlined, so that the
-// evaluations' quantities stay in registers and only the last evaluation's reach the record. Each is
-// optimised at -O3, which changes no bit (the floating-point flags stay the project's); the test
-// rotor's, nearly all slot loops, without vectorising them: the paired loads of slots its scalar
-// stores have just written cost more than the pairs save.
-[[gnu::flatten, gnu::optimize("O3")]] bool ElasticStep(SimState& s, MomentLaw law) {
-    return Step(s, Elastic{law});
-}
-[[gnu::flatten, gnu::optimize("O3")]] bool LagrangeStep(SimState& s, MomentLaw law) {
-    return Step(s, Lagrange{law});
-}
-[[gnu::flatten, gnu::optimize("O3", "no-tree-vectorize")]] bool RotorStep(SimState& s, MomentLaw law) {
-    return Step(s, Rotor{law});
-}
+// evaluations' quantities stay in registers and only the last evaluation's reach the record. This
+// file is compiled at -O3, as the benchmarks' yardstick is (CMakeLists.txt), which changes no bit:
+// the floating-point flags stay the project's.
+[[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law) { return Step(s, Elastic{law}); }
+[[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law) { return Step(s, Lagrange{law}); }
+[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) { return Step(s, Rotor{law}); }
 
 }  // namespace
 
