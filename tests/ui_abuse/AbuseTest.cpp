@@ -3,12 +3,13 @@
 // of a deeply nested run with and without the About window. Nothing may crash, nest without bound,
 // grow memory, leak (LeakSanitizer in the asan preset) or write to the main window once it is closed.
 
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <cstddef>
@@ -158,20 +159,27 @@ private slots:
         QFETCH(bool, aboutOpen);
         if (aboutOpen) Click(command(6));
         QPointer<Form2> about = form->aboutWindow();
-        int writesAfterClose = 0, pumpsAfterClose = 0, depthAtClose = 0;
+        int pumpsAfterClose = 0, depthAtClose = 0;
         bool closed = false;
+        // the boxes' texts as the run wrote them (a line edit shows them only when a frame is due)
+        auto writtenTexts = [&] {
+            std::vector<std::string> texts;
+            for (size_t id = 0; id < kTextBoxSlots; ++id)
+                if (form->controls().Text[id]) texts.emplace_back(form->windowOps().text(static_cast<TextBox>(id)));
+            return texts;
+        };
+        std::vector<std::string> textsAtClose;
         AtEveryPump pump([&] {
             if (closed) return void(++pumpsAfterClose);
             if (form->sim().runDepth < 20) return Click(command(form->sim().runDepth % 2 ? 1 : 3));
             depthAtClose = form->sim().runDepth;
-            for (QLineEdit* box : form->controls().Text)
-                if (box) connect(box, &QLineEdit::textChanged, [&] { ++writesAfterClose; });
+            textsAtClose = writtenTexts();
             closed = true;
             Click(command(4));  // "Выход"
         });
         Click(command(1));
         QCOMPARE(depthAtClose, 20);
-        QCOMPARE(writesAfterClose, 0);
+        QVERIFY(writtenTexts() == textsAtClose);  // nothing written after the close
         QCOMPARE(pumpsAfterClose, 0);  // every level ended at the pump in which the window closed
         QVERIFY(messages.empty());
         DestroyClosedWindows();
