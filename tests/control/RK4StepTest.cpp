@@ -133,6 +133,45 @@ TEST(RK4StageTimes, SinusoidalMomentIsIntegratedToFourthOrderAtTheDefinedTimes) 
     }
 }
 
+// A slot beyond the model's ten is carried along with what F holds for it and changes nothing in
+// the others: the step over eleven slots moves the first ten bit for bit as the step over ten, in
+// every model, with the sinusoidal moment (which shows the stage times) and the gas on.
+TEST(RK4SlotCount, AnIdleEleventhSlotLeavesTheOtherTenAsTheyWouldBe) {
+    for (const OptionButton model : {OptionButton::Option1, OptionButton::Option8, OptionButton::Option9}) {
+        Harness ten, eleven;
+        for (Harness* u : {&ten, &eleven}) {
+            u->win.select(model);
+            u->win.select(OptionButton::Option4);
+            SimState& s = u->s;
+            s.m1 = 1, s.m2 = 2, s.m3 = 3, s.L1 = 1, s.L2 = 2, s.Lam = 0.5;
+            s.J1 = 1.0 / 3, s.J2 = 2.0 / 3, s.J4 = 0.2;
+            s.kF = 1e5, s.kj = 10, s.M0 = 3, s.w0 = 7, s.Fr = 50, s.h = 1e-4;
+            // the rigid mechanism at fi1 = 0.3 turning at 10 rad/s, the crank pin stored there
+            const double fi = 0.3, w = 10, y1 = std::sin(fi), r = std::sqrt(4 - y1 * y1), psi = std::atan(-y1 / r);
+            const double w2 = -0.5 * w * std::cos(fi) / std::cos(psi);
+            const double state[] = {fi, psi, std::cos(fi) + r / 2, y1 / 2, std::cos(fi) + r,
+                                    w, w2, -w * y1 - w2 * std::sin(psi), w * std::cos(fi) / 2,
+                                    -w * y1 - 2 * w2 * std::sin(psi)};
+            for (int k = 1; k <= 10; ++k) s.Y(k) = state[k - 1];
+            s.X1 = std::cos(fi), s.Y1 = y1;
+        }
+        eleven.s.N = 11;
+        eleven.s.Y(11) = 0.5;
+        eleven.s.F(11) = -1;  // left by nothing the step evaluates, so slot 11 moves uniformly
+        ten.s.N = 10;
+        for (int step = 0; step < 300; ++step) {
+            RK4Step(ten.s, ReadSelections(ten.win));
+            RK4Step(eleven.s, ReadSelections(eleven.win));
+        }
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(eleven.s.Y(k), ten.s.Y(k)) << "Y(" << k << "), model option " << static_cast<int>(model);
+        EXPECT_EQ(eleven.s.T, ten.s.T);
+        EXPECT_EQ(eleven.s.Fg, ten.s.Fg);
+        EXPECT_NEAR(eleven.s.Y(11), 0.5 - 300 * 1e-4, 1e-12);
+        EXPECT_GT(ten.s.Y(1), 0.3 + 0.25) << "the crank turned";
+    }
+}
+
 TEST_F(RotorFixture, SlotsTheModelDoesNotWriteMoveWithWhatFHolds) {
     SimState& s = t.s;
     s.F(3) = 2;  // left by an earlier run of the elastic model
