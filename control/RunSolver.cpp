@@ -139,13 +139,15 @@ WindowSelections ReadWindowSelections(WindowOps& win) {
 }
 
 // Solution mode: the named kinematics and the energy after every step, the display every NC0 steps.
-Pass SolutionPass(Sim& sim, const WindowSelections& selected, Handler& armed) {
+// The crank angle's sine and cosine are left in crank, for the next step's first evaluation.
+Pass SolutionPass(Sim& sim, const WindowSelections& selected, AngleTrig& crank, Handler& armed) {
     SimState& s = sim.s;
     CopyStateToNames(s);
-    set(s.X1, std::cos(s.fi1) * s.L1);
-    set(s.Y1, std::sin(s.fi1) * s.L1);
-    set(s.VX1, -s.L1 * s.w1 * std::sin(s.fi1));
-    set(s.VY1, s.L1 * s.w1 * std::cos(s.fi1));
+    crank = AngleTrig::of(s.fi1);
+    set(s.X1, crank.cosine * s.L1);
+    set(s.Y1, crank.sine * s.L1);
+    set(s.VX1, -s.L1 * s.w1 * crank.sine);
+    set(s.VY1, s.L1 * s.w1 * crank.cosine);
     // the Lagrange model integrates only the crank; rod and piston follow it rigidly
     if (selected.lagrange) RigidKinematicsFromRod(s);
     set(s.E, TotalEnergy(s));
@@ -171,8 +173,9 @@ Pass SolutionPass(Sim& sim, const WindowSelections& selected, Handler& armed) {
 RunEnd RunPasses(Sim& sim, Handler& armed) {
     SimState& s = sim.s;
     WindowSelections selected = ReadWindowSelections(sim.win);
+    AngleTrig crank;  // those of +0; the step uses them only if they are of its Y(1)
     for (;;) {
-        RK4Step(s, selected.step);
+        RK4Step(s, selected.step, &crank);
         set(s.Tsw, s.Tsw + s.h);
         // the sweep is 16.5 cm wide: at its end the oscillogram starts afresh
         if (s.Tsw >= chk(16.5 * s.Mt)) {
@@ -181,7 +184,7 @@ RunEnd RunPasses(Sim& sim, Handler& armed) {
             DrawChartGrid(sim.Picture2);
         }
 
-        const Pass pass = selected.solution ? SolutionPass(sim, selected, armed) : TestPass(sim, armed);
+        const Pass pass = selected.solution ? SolutionPass(sim, selected, crank, armed) : TestPass(sim, armed);
         if (pass == Pass::AngleLimit) return RunEnd::Ended;
         if (pass == Pass::Plain) continue;
 

@@ -33,6 +33,12 @@ struct Elastic {
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
         EvaluateElastic(s, y, T, law, e);
     }
+    // the first evaluation, at the step's start, with the crank angle's sine and cosine if known
+    void evaluateFirst(const SimState& s, const double* y, double T, Evaluation& e,
+                       const AngleTrig* crank) const {
+        const AngleTrig known = crank && crank->isOf(y[1]) ? *crank : AngleTrig::of(y[1]);
+        EvaluateElastic(s, y, known.sine, known.cosine, T, law, e);
+    }
     static double hidden(const Evaluation& e) { return e.inertia; }
     static void derivatives(const Evaluation& e, double* f) {
         for (int k = 1; k <= kSlots; ++k) f[k] = e.F[k];
@@ -47,6 +53,10 @@ struct Lagrange {
     void begin(const SimState& s, Evaluation& e) const { BeginLagrange(s, e); }
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
         EvaluateLagrange(s, y, T, law, e);
+    }
+    void evaluateFirst(const SimState& s, const double* y, double T, Evaluation& e,
+                       const AngleTrig*) const {
+        evaluate(s, y, T, e);
     }
     static double hidden(const Evaluation& e) {
         const double always = e.Q2 + e.Q3 + e.inertia;
@@ -70,6 +80,10 @@ struct Rotor {
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
         EvaluateRotor(s, y, T, law, e);
     }
+    void evaluateFirst(const SimState& s, const double* y, double T, Evaluation& e,
+                       const AngleTrig*) const {
+        evaluate(s, y, T, e);
+    }
     static double hidden(const Evaluation& e) { return e.inertia; }
     static void derivatives(const Evaluation& e, double* f) {
         f[1] = e.F[1];
@@ -79,7 +93,7 @@ struct Rotor {
 };
 
 template <class Model>
-bool Step(SimState& s, const Model& model) {
+bool Step(SimState& s, const Model& model, const AngleTrig* crank) {
     const double h = s.h;
     typename Model::Evaluation e;
     model.begin(s, e);
@@ -96,13 +110,17 @@ bool Step(SimState& s, const Model& model) {
     const double full = tn + h;
     double hidden = 0;
 
-    auto evaluate = [&](const double* at, double T) {
-        model.evaluate(s, at, T, e);
+    auto derive = [&] {
         hidden += Model::hidden(e);
         Model::derivatives(e, f);
     };
+    auto evaluate = [&](const double* at, double T) {
+        model.evaluate(s, at, T, e);
+        derive();
+    };
 
-    evaluate(y0, tn);
+    model.evaluateFirst(s, y0, tn, e, crank);
+    derive();
     for (int k = 1; k <= kSlots; ++k) {
         k1[k] = h * f[k];
         y[k] = HalfWayTrial(k1[k], y0[k]);
@@ -157,17 +175,19 @@ bool Step(SimState& s, const Model& model) {
 // evaluations' quantities stay in registers and only the last evaluation's reach the record. This
 // file is compiled at -O3, as the benchmarks' yardstick is (CMakeLists.txt), which changes no bit:
 // the floating-point flags stay the project's.
-[[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law) { return Step(s, Elastic{law}); }
-[[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law) { return Step(s, Lagrange{law}); }
-[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) { return Step(s, Rotor{law}); }
+[[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law, const AngleTrig* crank) {
+    return Step(s, Elastic{law}, crank);
+}
+[[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law) { return Step(s, Lagrange{law}, nullptr); }
+[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) { return Step(s, Rotor{law}, nullptr); }
 
 }  // namespace
 
-bool StraightLineStep(SimState& s, const Selections& sel) {
+bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank) {
     if (s.N != kSlots) return false;
     if (sel.test) return RotorStep(s, sel.moment);
     if (sel.virtualDisplacements || sel.elastic == sel.lagrange) return false;
-    if (sel.elastic) return ElasticStep(s, sel.moment);
+    if (sel.elastic) return ElasticStep(s, sel.moment, crank);
     return LagrangeStep(s, sel.moment);
 }
 

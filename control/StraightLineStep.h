@@ -1,6 +1,7 @@
 #pragma once
 #include "control/EvalDerivatives.h"
 #include "core/SimState.h"
+#include "models/AngleTrig.h"
 
 namespace VENDRIMAR_NS {
 
@@ -9,7 +10,8 @@ namespace VENDRIMAR_NS {
 // through which any fault of the step must pass, and then writes the record as the step statement
 // by statement leaves it. Returns false, with the record untouched, when it finds a fault or cannot
 // take the step (N other than 10, or no single model selected): the caller then takes the step
-// statement by statement, which stops at the faulting statement.
-bool StraightLineStep(SimState& s, const Selections& sel);
+// statement by statement, which stops at the faulting statement. crank, when given, may hold the
+// sine and cosine of the crank angle Y(1) (used by the elastic model when it is of that very angle).
+bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank = nullptr);
 
 }  // namespace VENDRIMAR_NS

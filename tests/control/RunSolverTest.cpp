@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "control/RK4Step.h"
 #include "control/RunSolver.h"
 #include "control/Start.h"
 #include "core/NumberFormat.h"
@@ -101,6 +102,22 @@ INSTANTIATE_TEST_SUITE_P(ContinueAndNC0Step, PressBeforeStartTest,
                          [](const ::testing::TestParamInfo<EarlyPress>& info) {
                              return std::string(info.param.name);
                          });
+
+// The loop hands each step the crank angle's sine and cosine of its pass before; a call's first step
+// (a Continue, here from a crank turned away from 0) has none of its own yet. The loop's steps are
+// the step alone, bit for bit.
+TEST_F(RunFixture, TheLoopStepsAsTheStepAloneFromAContinuedRun) {
+    stopAtPump(1);
+    Start(t.sim);
+    ASSERT_NE(t.s.Y(1), 0);
+    SimState alone = t.s;
+    stopAtPump(2);
+    Continue(t.sim);
+    ASSERT_EQ(StepsMade(t.s), 202);
+    const Selections sel = ReadSelections(t.win);
+    for (int i = 0; i < 101; ++i) RK4Step(alone, sel);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(t.s.Y(k), alone.Y(k)) << "Y(" << k << ")";
+}
 
 TEST_F(RunFixture, StopWhileIdleMakesTheFirstPassAnUpdate) {
     stopAtPump(1);
