@@ -149,6 +149,7 @@ TEST_F(RunFixture, StartLeavesTheUpdateCounterWhereTheLastRunLeftIt) {
     // spun fast, the crank passes 270 degrees part-way between two updates
     t.win.checks[CheckBox::Check21] = 1;
     t.setText(Text7, "1000");
+    stopAtPump(1000);  // a run that the limit fails to end stops here, and fails below
     Start(t.sim);
     EXPECT_TRUE(t.win.messages.empty());
     const int left = t.s.NC;
@@ -164,6 +165,11 @@ TEST_F(RunFixture, StartLeavesTheUpdateCounterWhereTheLastRunLeftIt) {
 
 TEST_F(RunFixture, AngleLimitEndsTheRunBothWaysButNotInTheTestMode) {
     t.win.checks[CheckBox::Check21] = 1;
+    // a run that the limit fails to end is stopped after a thousand updates, and fails below
+    int updates = 0;
+    t.win.onPump = [this, &updates](int) {
+        if (++updates >= 1000) Stop(t.sim);
+    };
     for (const char* start : {"300", "-100"}) {
         t.setText(Text16, start);
         Start(t.sim);
