@@ -1,6 +1,6 @@
 #pragma once
-// Every allocation of the benchmark program passes through a counting global operator new, so a
-// benchmark can tell how many allocations a stretch of work made.
+// Every allocation of a program linked with this passes through a counting global operator new, so
+// a benchmark or a test can tell how many allocations a stretch of work made.
 
 namespace vendrimar::bench {
 

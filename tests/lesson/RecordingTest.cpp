@@ -14,7 +14,7 @@
 #include "fakes/Harness.h"
 #include "lesson/DataTable.h"
 #include "lesson/RunRecording.h"
-#include "tests/lesson/AllocationCount.h"
+#include "bench/AllocationCounter.h"
 
 namespace vendrimar::lesson {
 namespace {
@@ -184,9 +184,9 @@ struct AllocationWatch final : UpdateSink {
     explicit AllocationWatch(RunRecording& r) : recording(r) {}
     void runStarted() override { recording.runStarted(); }
     void updateShown(const UpdateReadouts& readouts) override {
-        const long long before = testing::allocationCount();
+        const long long before = bench::allocationCount();
         recording.updateShown(readouts);
-        allocations += testing::allocationCount() - before;
+        allocations += bench::allocationCount() - before;
     }
     RunRecording& recording;
     long long allocations = 0;
