@@ -1,13 +1,15 @@
 // The run loop. Each pass makes one step; every NC0 passes comes a screen update, then the stop test
 // and one turn of the event pump, inside which the buttons run. Errors are reported by the handler
 // armed at that moment: the solving handler until the call's first update arms the display handler,
-// which then stays armed for the rest of the call.
+// which then stays armed for the rest of the call. Between updates a clean step leaves part of its
+// record pending (PendingStep.h), written before anything else reads the record.
 
 #include "control/RunSolver.h"
 
 #include <cmath>
 
 #include "control/EvalDerivatives.h"
+#include "control/PendingStep.h"
 #include "control/RK4Step.h"
 #include "core/BoxIO.h"
 #include "core/Parameters.h"
@@ -46,11 +48,12 @@ void Show(Sim& sim, UpdateReadouts& shown, int column, double value) {
 }
 
 // Test mode: the integrated rotor angle against the reference curve drawn at Start.
-Pass TestPass(Sim& sim, Handler& armed) {
+Pass TestPass(Sim& sim, Handler& armed, PendingStep& step) {
     SimState& s = sim.s;
     s.NC = s.NC + 1;
     if (s.NC < s.NC0) return Pass::Plain;
     s.NC = 0;
+    step.complete(s);
 
     s.fi1 = s.Y(1);
     s.w1 = s.Y(6);
@@ -138,10 +141,9 @@ WindowSelections ReadWindowSelections(WindowOps& win) {
     return w;
 }
 
-// Solution mode: the named kinematics and the energy after every step, the display every NC0 steps.
-// The crank angle's sine and cosine are left in crank, for the next step's first evaluation.
-Pass SolutionPass(Sim& sim, const WindowSelections& selected, AngleTrig& crank, Handler& armed) {
-    SimState& s = sim.s;
+// Solution mode, after every step: the named kinematics and the energy. The crank angle's sine and
+// cosine are left in crank, for the next step's first evaluation.
+void SolutionKinematics(SimState& s, bool lagrange, AngleTrig& crank) {
     CopyStateToNames(s);
     crank = AngleTrig::of(s.fi1);
     set(s.X1, crank.cosine * s.L1);
@@ -149,18 +151,45 @@ Pass SolutionPass(Sim& sim, const WindowSelections& selected, AngleTrig& crank, 
     set(s.VX1, -s.L1 * s.w1 * crank.sine);
     set(s.VY1, s.L1 * s.w1 * crank.cosine);
     // the Lagrange model integrates only the crank; rod and piston follow it rigidly
-    if (selected.lagrange) RigidKinematicsFromRod(s);
+    if (lagrange) RigidKinematicsFromRod(s);
     set(s.E, TotalEnergy(s));
+}
 
-    // the crank's lowest point, reached turning forwards or backwards (fi1 is never reduced)
-    if (selected.angleLimit) {
-        if (s.fi1 > chk(3 * s.Pi / 2)) return Pass::AngleLimit;
-        if (s.fi1 < chk(-s.Pi / 2)) return Pass::AngleLimit;
+// The record as a whole step and the pass so far leave it: the step's pending part written, then
+// the pass's own statements taken again over it (they read only the new state and the parameters,
+// so they store the same values, and a statement that failed fails again).
+void CompleteTheStep(SimState& s, PendingStep& step, const WindowSelections& selected, AngleTrig& crank,
+                     bool kinematicsBegun) {
+    if (step.complete(s) && kinematicsBegun) SolutionKinematics(s, selected.lagrange, crank);
+}
+
+// Solution mode: the kinematics after every step, the display every NC0 steps. A step's pending
+// part is written before the pass ends otherwise than plainly, by an error included.
+Pass SolutionPass(Sim& sim, const WindowSelections& selected, AngleTrig& crank, PendingStep& step,
+                  Handler& armed) {
+    SimState& s = sim.s;
+    try {
+        SolutionKinematics(s, selected.lagrange, crank);
+    } catch (const RunTimeError&) {
+        CompleteTheStep(s, step, selected, crank, true);  // fails again, at the same statement
+        throw;
     }
-
-    s.NC = s.NC + 1;
+    try {
+        // the crank's lowest point, reached turning forwards or backwards (fi1 is never reduced)
+        if (selected.angleLimit) {
+            if (s.fi1 > chk(3 * s.Pi / 2) || s.fi1 < chk(-s.Pi / 2)) {
+                CompleteTheStep(s, step, selected, crank, true);
+                return Pass::AngleLimit;
+            }
+        }
+        s.NC = s.NC + 1;
+    } catch (const RunTimeError&) {
+        CompleteTheStep(s, step, selected, crank, true);
+        throw;
+    }
     if (s.NC < s.NC0) return Pass::Plain;
     s.NC = 0;
+    CompleteTheStep(s, step, selected, crank, true);
 
     RereadDisplayBoxes(sim);
     ShowSolutionReadouts(sim);
@@ -170,21 +199,54 @@ Pass SolutionPass(Sim& sim, const WindowSelections& selected, AngleTrig& crank, 
     return Pass::Update;
 }
 
+// One step, whose record is left pending when it can be; a step taken otherwise finds the record
+// complete, the last pass's kinematics written over the step before it as they were.
+void StepOn(Sim& sim, const WindowSelections& selected, AngleTrig& crank, PendingStep& step) {
+    SimState& s = sim.s;
+    if (!sim.stepsWrittenWhole && step.take(s, selected.step, &crank)) return;
+    CompleteTheStep(s, step, selected, crank, selected.solution);
+    RK4Step(s, selected.step, &crank);
+}
+
+// The oscillogram's sweep time; the sweep is 16.5 cm wide, and at its end the oscillogram starts
+// afresh (a drawing, which reads nothing of the record).
+void AdvanceSweep(Sim& sim, PendingStep& step) {
+    SimState& s = sim.s;
+    bool sweepEnds = false;
+    try {
+        set(s.Tsw, s.Tsw + s.h);
+        sweepEnds = s.Tsw >= chk(16.5 * s.Mt);
+    } catch (const RunTimeError&) {
+        step.complete(s);
+        throw;
+    }
+    if (!sweepEnds) return;
+    s.Tsw = 0;
+    sim.Picture2.Cls();
+    DrawChartGrid(sim.Picture2);
+}
+
 RunEnd RunPasses(Sim& sim, Handler& armed) {
     SimState& s = sim.s;
     WindowSelections selected = ReadWindowSelections(sim.win);
     AngleTrig crank;  // those of +0; the step uses them only if they are of its Y(1)
+    PendingStep step;
     for (;;) {
-        RK4Step(s, selected.step, &crank);
-        set(s.Tsw, s.Tsw + s.h);
-        // the sweep is 16.5 cm wide: at its end the oscillogram starts afresh
-        if (s.Tsw >= chk(16.5 * s.Mt)) {
-            s.Tsw = 0;
-            sim.Picture2.Cls();
-            DrawChartGrid(sim.Picture2);
-        }
+        StepOn(sim, selected, crank, step);
+        AdvanceSweep(sim, step);
 
-        const Pass pass = selected.solution ? SolutionPass(sim, selected, crank, armed) : TestPass(sim, armed);
+        Pass pass = Pass::Plain;
+        if (selected.solution) {
+            pass = SolutionPass(sim, selected, crank, step, armed);
+        } else {
+            // the test mode's pass writes nothing of what the step writes before its update
+            try {
+                pass = TestPass(sim, armed, step);
+            } catch (const RunTimeError&) {
+                step.complete(s);
+                throw;
+            }
+        }
         if (pass == Pass::AngleLimit) return RunEnd::Ended;
         if (pass == Pass::Plain) continue;
 

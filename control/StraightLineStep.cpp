@@ -44,6 +44,7 @@ struct Elastic {
         for (int k = 1; k <= kSlots; ++k) f[k] = e.F[k];
     }
     void store(SimState& s, const Evaluation& e) const { StoreElastic<StoreAsTested>(s, e, law); }
+    static void storeForNextStep(SimState&, const Evaluation&) {}
 };
 
 struct Lagrange {
@@ -67,7 +68,11 @@ struct Lagrange {
     }
     void store(SimState& s, const Evaluation& e) const {
         StoreLagrange<StoreAsTested>(s, e, law);
-        // the gas moment of an earlier stage left its crank pin and rod in the record
+        storeForNextStep(s, e);
+    }
+    // the gas moment of an earlier stage left its crank pin and rod in the record; the next step's
+    // gas test reads them
+    static void storeForNextStep(SimState& s, const Evaluation& e) {
         s.X1 = e.X1, s.Y1 = e.Y1, s.L2x = e.L2x, s.fi2 = e.fi2;
     }
 };
@@ -90,9 +95,10 @@ struct Rotor {
         f[6] = e.F[6];
     }
     void store(SimState& s, const Evaluation& e) const { StoreRotor<StoreAsTested>(s, e, law); }
+    static void storeForNextStep(SimState&, const Evaluation&) {}
 };
 
-template <class Model>
+template <RecordWrites writes, class Model>
 bool Step(SimState& s, const Model& model, const AngleTrig* crank) {
     const double h = s.h;
     typename Model::Evaluation e;
@@ -155,8 +161,17 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank) {
     if (VENDRIMAR_CHECKS && !isGood(all)) [[unlikely]]
         return false;
 
-    // the record as the step statement by statement leaves it
     s.Tn = tn;
+    if constexpr (writes == RecordWrites::ForTheNextStep) {
+        for (int k = 1; k <= kSlots; ++k) {
+            s.Y0.unchecked(k) = y0[k];
+            s.Y.unchecked(k) = next[k];
+        }
+        Model::storeForNextStep(s, e);
+        return true;
+    }
+
+    // the record as the step statement by statement leaves it
     s.T = full;
     for (int k = 1; k <= kSlots; ++k) {
         s.Y0.unchecked(k) = y0[k];
@@ -175,20 +190,31 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank) {
 // evaluations' quantities stay in registers and only the last evaluation's reach the record. This
 // file is compiled at -O3, as the benchmarks' yardstick is (CMakeLists.txt), which changes no bit:
 // the floating-point flags stay the project's.
+template <RecordWrites writes>
 [[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law, const AngleTrig* crank) {
-    return Step(s, Elastic{law}, crank);
+    return Step<writes>(s, Elastic{law}, crank);
 }
-[[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law) { return Step(s, Lagrange{law}, nullptr); }
-[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) { return Step(s, Rotor{law}, nullptr); }
+template <RecordWrites writes>
+[[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law) {
+    return Step<writes>(s, Lagrange{law}, nullptr);
+}
+template <RecordWrites writes>
+[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) {
+    return Step<writes>(s, Rotor{law}, nullptr);
+}
 
 }  // namespace
 
+template <RecordWrites writes>
 bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank) {
     if (s.N != kSlots) return false;
-    if (sel.test) return RotorStep(s, sel.moment);
+    if (sel.test) return RotorStep<writes>(s, sel.moment);
     if (sel.virtualDisplacements || sel.elastic == sel.lagrange) return false;
-    if (sel.elastic) return ElasticStep(s, sel.moment, crank);
-    return LagrangeStep(s, sel.moment);
+    if (sel.elastic) return ElasticStep<writes>(s, sel.moment, crank);
+    return LagrangeStep<writes>(s, sel.moment);
 }
+
+template bool StraightLineStep<RecordWrites::Whole>(SimState&, const Selections&, const AngleTrig*);
+template bool StraightLineStep<RecordWrites::ForTheNextStep>(SimState&, const Selections&, const AngleTrig*);
 
 }  // namespace VENDRIMAR_NS

@@ -5,13 +5,20 @@
 
 namespace VENDRIMAR_NS {
 
+// What a clean step writes into the record: all of it, as the step statement by statement leaves
+// it; or only what the next step reads (the state Y, its start point Y0, the time base Tn, and the
+// Lagrange model's crank pin and rod), the rest to be written later by taking the step again from
+// Y0 (PendingStep.h).
+enum class RecordWrites { Whole, ForTheNextStep };
+
 // The Runge-Kutta step of the selected model taken straight through on locals, each sine and cosine
 // once per evaluation and nothing stored until the end. It tests, once at the end, the few values
-// through which any fault of the step must pass, and then writes the record as the step statement
-// by statement leaves it. Returns false, with the record untouched, when it finds a fault or cannot
-// take the step (N other than 10, or no single model selected): the caller then takes the step
-// statement by statement, which stops at the faulting statement. crank, when given, may hold the
-// sine and cosine of the crank angle Y(1) (used by the elastic model when it is of that very angle).
+// through which any fault of the step must pass, and then writes the record. Returns false, with
+// the record untouched, when it finds a fault or cannot take the step (N other than 10, or no single
+// model selected): the caller then takes the step statement by statement, which stops at the
+// faulting statement. crank, when given, may hold the sine and cosine of the crank angle Y(1) (used
+// by the elastic model when it is of that very angle).
+template <RecordWrites writes = RecordWrites::Whole>
 bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank = nullptr);
 
 }  // namespace VENDRIMAR_NS
