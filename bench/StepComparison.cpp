@@ -1,4 +1,6 @@
-// The program's step against the yardstick, side by side. Each round times one block of steps of
+// The program's step against the yardstick, side by side: "checked" as the run loop takes it (each
+// step's record pending, written whole every NC0 steps), "whole" with every step's record written
+// whole, "unchecked" the run loop's built without the statement checks. Each round times one block of steps of
 // every variant, from the same starting state, in an order that turns from round to round; a round's
 // ratio compares blocks taken within milliseconds of each other, so a machine whose load drifts moves
 // the spread of the ratios rather than their median. Run it pinned to one core (bench/run does).
@@ -84,18 +86,22 @@ void PrintRatio(const char* what, const std::vector<double>& r, bool judged) {
 
 void Compare(StepModel model, int rounds, double blockSeconds) {
     Variant v[] = {{"yardstick", YardstickStepper(model), {}},
-                   {"checked", CheckedStepper(model), {}},
+                   {"checked", PendingStepper(model), {}},
+                   {"whole", CheckedStepper(model), {}},
                    {"unchecked", UncheckedStepper(model), {}}};
-    Variant &yard = v[0], &checked = v[1], &unchecked = v[2];
+    Variant &yard = v[0], &checked = v[1], &whole = v[2], &unchecked = v[3];
 
     // a block of the yardstick's steps lasts about blockSeconds; every variant makes as many
     long steps = 1000;
     while (SecondsPerStep(*yard.stepper, steps) * static_cast<double>(steps) < blockSeconds / 2) steps *= 2;
 
-    // the six orders of the three variants in turn; round 0 warms up and is not kept
-    constexpr int kOrders[6][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}, {1, 0, 2}, {0, 2, 1}};
+    // the variants in an order that turns and reverses from round to round; round 0 warms up and
+    // is not kept
+    constexpr int kVariants = 4;
     for (int round = 0; round <= rounds; ++round)
-        for (int i : kOrders[round % 6]) {
+        for (int j = 0; j < kVariants; ++j) {
+            const int turned = (j + round) % kVariants;
+            const int i = (round / kVariants) % 2 ? kVariants - 1 - turned : turned;
             const double t = SecondsPerStep(*v[i].stepper, steps);
             if (round > 0) v[i].secondsPerStep.push_back(t);
         }
@@ -106,6 +112,7 @@ void Compare(StepModel model, int rounds, double blockSeconds) {
     for (const Variant& x : v) std::printf("   %s %.3f M steps/s", x.name, 1e-6 / Quantile(x.secondsPerStep, 0.5));
     std::printf("\n");
     PrintRatio("checked/yardstick", SpeedRatios(checked, yard), true);
+    PrintRatio("whole/yardstick", SpeedRatios(whole, yard), false);
     PrintRatio("unchecked/yardstick", SpeedRatios(unchecked, yard), false);
 }
 
@@ -120,7 +127,8 @@ int Count(const char* modelName, const char* variant, long steps) {
     if (!ModelNamed(modelName, model)) return std::fprintf(stderr, "no model %s\n", modelName), 2;
     std::unique_ptr<Stepper> s;
     if (std::strcmp(variant, "yardstick") == 0) s = YardstickStepper(model);
-    if (std::strcmp(variant, "checked") == 0) s = CheckedStepper(model);
+    if (std::strcmp(variant, "checked") == 0) s = PendingStepper(model);
+    if (std::strcmp(variant, "whole") == 0) s = CheckedStepper(model);
     if (std::strcmp(variant, "unchecked") == 0) s = UncheckedStepper(model);
     if (!s) return std::fprintf(stderr, "no variant %s\n", variant), 2;
     s->restart();

@@ -15,6 +15,7 @@ const char* StepModelName(StepModel m) {
 }
 
 std::unique_ptr<Stepper> CheckedStepper(StepModel m) { return std::make_unique<ProgramStepper>(m); }
+std::unique_ptr<Stepper> PendingStepper(StepModel m) { return std::make_unique<PendingProgramStepper>(m); }
 
 namespace {
 

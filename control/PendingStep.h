@@ -1,5 +1,6 @@
 #pragma once
 #include "control/EvalDerivatives.h"
+#include "control/StraightLineStep.h"
 #include "core/SimState.h"
 #include "models/AngleTrig.h"
 
@@ -18,7 +19,14 @@ public:
     // Takes the step so and returns true; or returns false with the record and this left as they
     // were, when the step must be taken otherwise (a fault, N other than 10, no single model
     // selected, or other selections than those of a step still pending).
-    bool take(SimState& s, const Selections& sel, const AngleTrig* crank);
+    bool take(SimState& s, const Selections& sel, const AngleTrig* crank) {
+        // a pending step of other selections wrote other fields, which this one would not write over
+        if (pending_ && !sameSelections(sel)) return false;
+        if (!StraightLineStep<RecordWrites::ForTheNextStep>(s, sel, crank, &start_)) return false;
+        pending_ = true;
+        sel_ = sel;
+        return true;
+    }
 
     // Writes the rest of the record of the step still pending, if any; false if there was none.
     // Each field the step writes then holds its value, whatever was stored there meanwhile.
@@ -27,11 +35,14 @@ public:
     bool pending() const { return pending_; }
 
 private:
+    bool sameSelections(const Selections& sel) const {
+        return sel.test == sel_.test && sel.elastic == sel_.elastic && sel.lagrange == sel_.lagrange &&
+               sel.virtualDisplacements == sel_.virtualDisplacements && sel.moment == sel_.moment;
+    }
+
     bool pending_ = false;
     Selections sel_;
-    // what the step read that the run loop's pass writes over: the time base, and the Lagrange
-    // model's crank pin and rod
-    double Tn_ = 0, X1_ = 0, Y1_ = 0, L2x_ = 0, fi2_ = 0;
+    StepStart start_;  // what the step read that the run loop's pass writes over
 };
 
 }  // namespace VENDRIMAR_NS

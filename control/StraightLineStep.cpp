@@ -5,11 +5,16 @@
 // in a denominator (x / inf = 0), in the argument of atan (atan(inf) = π/2), in the radicand of the
 // square root, in an operand of a comparison, and in a trial point or stage time that nothing
 // later reads. So the test takes the sum of the stage times, each evaluation's denominators, atan
-// argument and square root, every trial point and the new state: it is not finite if any of them
-// is (a sum of finite values that overflows only sends a clean step the slow way). A comparison's
-// operands are statements' results that also enter the derivatives.
+// argument and square root, every unread trial point and the new state: it is not finite if any of
+// them is (a sum of finite values that overflows only sends a clean step the slow way). A
+// comparison's operands are statements' results that also enter the derivatives. In an unread slot
+// whose derivative the model does not write either, the four increments are one value k, and the
+// halfway point k/2 + Y0 lies between Y0 and the full way's Y0 + k, where rounding keeps it: it is
+// finite when the full way's is, so only the full way's is taken.
 
 #include "control/StraightLineStep.h"
+
+#include <array>
 
 #include "control/RK4Stages.h"
 #include "models/ElasticJoint.h"
@@ -28,6 +33,7 @@ struct Elastic {
     // Every slot's trial point enters the next evaluation through sums, differences, products and
     // sines, and so the derivatives and the new state: no trial point needs a test of its own.
     static constexpr bool kReadsEveryTrialPoint = true;
+    static constexpr std::array<int, 0> kUnreadWritten{};
     MomentLaw law;
     void begin(const SimState&, Evaluation&) const {}
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
@@ -45,11 +51,13 @@ struct Elastic {
     }
     void store(SimState& s, const Evaluation& e) const { StoreElastic<StoreAsTested>(s, e, law); }
     static void storeForNextStep(SimState&, const Evaluation&) {}
+    static void keepStart(const SimState&, StepStart& start) { start.crankPinKept = false; }
 };
 
 struct Lagrange {
     using Evaluation = LagrangeEvaluation;
     static constexpr bool kReadsEveryTrialPoint = false;  // Y(2..5) only integrated
+    static constexpr std::array kUnreadWritten{2, 3, 4, 5};
     MomentLaw law;
     void begin(const SimState& s, Evaluation& e) const { BeginLagrange(s, e); }
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
@@ -75,11 +83,16 @@ struct Lagrange {
     static void storeForNextStep(SimState& s, const Evaluation& e) {
         s.X1 = e.X1, s.Y1 = e.Y1, s.L2x = e.L2x, s.fi2 = e.fi2;
     }
+    static void keepStart(const SimState& s, StepStart& start) {
+        start.crankPinKept = true;
+        start.X1 = s.X1, start.Y1 = s.Y1, start.L2x = s.L2x, start.fi2 = s.fi2;
+    }
 };
 
 struct Rotor {
     using Evaluation = RotorEvaluation;
     static constexpr bool kReadsEveryTrialPoint = false;  // Y(6) alone
+    static constexpr std::array kUnreadWritten{1};
     MomentLaw law;
     void begin(const SimState&, Evaluation&) const {}
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
@@ -96,17 +109,22 @@ struct Rotor {
     }
     void store(SimState& s, const Evaluation& e) const { StoreRotor<StoreAsTested>(s, e, law); }
     static void storeForNextStep(SimState&, const Evaluation&) {}
+    static void keepStart(const SimState&, StepStart& start) { start.crankPinKept = false; }
 };
 
 template <RecordWrites writes, class Model>
-bool Step(SimState& s, const Model& model, const AngleTrig* crank) {
+bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* start) {
     const double h = s.h;
     typename Model::Evaluation e;
     model.begin(s, e);
     double f[kSlots + 1];
     double y0[kSlots + 1], y[kSlots + 1], k1[kSlots + 1], k2[kSlots + 1], k3[kSlots + 1];
     double k4[kSlots + 1], next[kSlots + 1];
-    double watch[kSlots + 1];  // each slot's trial points and new state, summed
+    double watch[kSlots + 1];  // each slot's full-way trial point and new state, summed
+    double halfway = 0;        // the halfway trial points of the unread slots the model writes
+    auto watchHalfway = [&] {
+        for (int k : Model::kUnreadWritten) halfway += y[k];
+    };
     for (int k = 1; k <= kSlots; ++k) {
         y0[k] = s.Y.unchecked(k);
         f[k] = s.F.unchecked(k);
@@ -130,19 +148,19 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank) {
     for (int k = 1; k <= kSlots; ++k) {
         k1[k] = h * f[k];
         y[k] = HalfWayTrial(k1[k], y0[k]);
-        watch[k] = Model::kReadsEveryTrialPoint ? 0 : y[k];
     }
+    watchHalfway();
     evaluate(y, half);
     for (int k = 1; k <= kSlots; ++k) {
         k2[k] = h * f[k];
         y[k] = HalfWayTrial(k2[k], y0[k]);
-        if (!Model::kReadsEveryTrialPoint) watch[k] += y[k];
     }
+    watchHalfway();
     evaluate(y, half);
     for (int k = 1; k <= kSlots; ++k) {
         k3[k] = h * f[k];
         y[k] = FullWayTrial(k3[k], y0[k]);
-        if (!Model::kReadsEveryTrialPoint) watch[k] += y[k];
+        watch[k] = Model::kReadsEveryTrialPoint ? 0 : y[k];
     }
     evaluate(y, full);
     for (int k = 1; k <= kSlots; ++k) {
@@ -157,12 +175,14 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank) {
         odd += watch[k];
         even += watch[k + 1];
     }
-    const double all = tn + half + full + hidden + odd + even;
+    const double all = tn + half + full + hidden + halfway + odd + even;
     if (VENDRIMAR_CHECKS && !isGood(all)) [[unlikely]]
         return false;
 
-    s.Tn = tn;
     if constexpr (writes == RecordWrites::ForTheNextStep) {
+        start->Tn = s.Tn;
+        Model::keepStart(s, *start);
+        s.Tn = tn;
         for (int k = 1; k <= kSlots; ++k) {
             s.Y0.unchecked(k) = y0[k];
             s.Y.unchecked(k) = next[k];
@@ -170,6 +190,7 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank) {
         Model::storeForNextStep(s, e);
         return true;
     }
+    s.Tn = tn;
 
     // the record as the step statement by statement leaves it
     s.T = full;
@@ -191,30 +212,31 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank) {
 // file is compiled at -O3, as the benchmarks' yardstick is (CMakeLists.txt), which changes no bit:
 // the floating-point flags stay the project's.
 template <RecordWrites writes>
-[[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law, const AngleTrig* crank) {
-    return Step<writes>(s, Elastic{law}, crank);
+[[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law, const AngleTrig* crank, StepStart* start) {
+    return Step<writes>(s, Elastic{law}, crank, start);
 }
 template <RecordWrites writes>
-[[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law) {
-    return Step<writes>(s, Lagrange{law}, nullptr);
+[[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law, StepStart* start) {
+    return Step<writes>(s, Lagrange{law}, nullptr, start);
 }
 template <RecordWrites writes>
-[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) {
-    return Step<writes>(s, Rotor{law}, nullptr);
+[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law, StepStart* start) {
+    return Step<writes>(s, Rotor{law}, nullptr, start);
 }
 
 }  // namespace
 
 template <RecordWrites writes>
-bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank) {
+bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank, StepStart* start) {
     if (s.N != kSlots) return false;
-    if (sel.test) return RotorStep<writes>(s, sel.moment);
+    if (sel.test) return RotorStep<writes>(s, sel.moment, start);
     if (sel.virtualDisplacements || sel.elastic == sel.lagrange) return false;
-    if (sel.elastic) return ElasticStep<writes>(s, sel.moment, crank);
-    return LagrangeStep<writes>(s, sel.moment);
+    if (sel.elastic) return ElasticStep<writes>(s, sel.moment, crank, start);
+    return LagrangeStep<writes>(s, sel.moment, start);
 }
 
-template bool StraightLineStep<RecordWrites::Whole>(SimState&, const Selections&, const AngleTrig*);
-template bool StraightLineStep<RecordWrites::ForTheNextStep>(SimState&, const Selections&, const AngleTrig*);
+template bool StraightLineStep<RecordWrites::Whole>(SimState&, const Selections&, const AngleTrig*, StepStart*);
+template bool StraightLineStep<RecordWrites::ForTheNextStep>(SimState&, const Selections&, const AngleTrig*,
+                                                             StepStart*);
 
 }  // namespace VENDRIMAR_NS

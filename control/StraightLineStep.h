@@ -11,6 +11,15 @@ namespace VENDRIMAR_NS {
 // Y0 (PendingStep.h).
 enum class RecordWrites { Whole, ForTheNextStep };
 
+// What a step leaving its record in part read of the record that others may write before the rest
+// is written: the time base, and the Lagrange model's crank pin and rod (left as they were by the
+// other models).
+struct StepStart {
+    double Tn = 0;
+    bool crankPinKept = false;  // X1, Y1, L2x, fi2 hold the record's
+    double X1 = 0, Y1 = 0, L2x = 0, fi2 = 0;
+};
+
 // The Runge-Kutta step of the selected model taken straight through on locals, each sine and cosine
 // once per evaluation and nothing stored until the end. It tests, once at the end, the few values
 // through which any fault of the step must pass, and then writes the record. Returns false, with
@@ -18,7 +27,9 @@ enum class RecordWrites { Whole, ForTheNextStep };
 // model selected): the caller then takes the step statement by statement, which stops at the
 // faulting statement. crank, when given, may hold the sine and cosine of the crank angle Y(1) (used
 // by the elastic model when it is of that very angle).
+// start, written only by a step that leaves its record in part, receives what it read.
 template <RecordWrites writes = RecordWrites::Whole>
-bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank = nullptr);
+bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank = nullptr,
+                      StepStart* start = nullptr);
 
 }  // namespace VENDRIMAR_NS
