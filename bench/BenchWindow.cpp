@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/NumberFormat.h"
 #include "fakes/FakeWindow.h"
 
 namespace vendrimar::bench {
@@ -18,6 +19,16 @@ BenchWindow::BenchWindow() {
     for (const auto& [option, value] : defaults.options) options_[static_cast<int>(option)] = value;
     for (const auto& [box, value] : defaults.checks) checks_[static_cast<int>(box)] = value;
     lastMessage.reserve(256);
+}
+
+std::string_view BenchWindow::text(TextBox box) {
+    const int id = static_cast<int>(box);
+    if (pending_[id]) {
+        pending_[id] = false;
+        char buf[kRealTextSize];
+        texts_[id].assign(formatReal(reals_[id], buf));
+    }
+    return texts_[id];
 }
 
 void BenchWindow::select(OptionButton o) {

@@ -15,8 +15,16 @@ class BenchWindow final : public WindowOps {
 public:
     BenchWindow();  // the main window's defaults, as the tests' fake window has them
 
-    std::string_view text(TextBox box) override { return texts_[static_cast<int>(box)]; }
-    void setText(TextBox box, std::string_view t) override { texts_[static_cast<int>(box)].assign(t); }
+    std::string_view text(TextBox box) override;
+    void setText(TextBox box, std::string_view t) override {
+        pending_[static_cast<int>(box)] = false;
+        texts_[static_cast<int>(box)].assign(t);
+    }
+    // as the real window, the number kept and its text formed when the box is read
+    void showReal(TextBox box, double value) override {
+        reals_[static_cast<int>(box)] = value;
+        pending_[static_cast<int>(box)] = true;
+    }
     void setVisible(TextBox, bool) override {}
     bool optionValue(OptionButton o) override { return options_[static_cast<int>(o)]; }
     int checkValue(CheckBox c) override { return checks_[static_cast<int>(c)]; }
@@ -38,6 +46,8 @@ public:
 
 private:
     std::array<std::string, kTextBoxSlots> texts_;
+    std::array<double, kTextBoxSlots> reals_{};
+    std::array<bool, kTextBoxSlots> pending_{};
     std::array<bool, 12> options_{};
     std::array<int, 22> checks_{};
 };

@@ -17,9 +17,6 @@ int ReadInt16(WindowOps& win, TextBox box) {
     return *v;
 }
 
-void ShowReal(WindowOps& win, TextBox box, double value) {
-    char buf[kRealTextSize];
-    win.setText(box, formatReal(value, buf));
-}
+void ShowReal(WindowOps& win, TextBox box, double value) { win.showReal(box, value); }
 
 }  // namespace vendrimar

@@ -42,6 +42,10 @@ public:
     // The box's text as UTF-8. The view stays valid until the box's text changes.
     virtual std::string_view text(TextBox box) = 0;
     virtual void setText(TextBox box, std::string_view text) = 0;
+    // A number for a box, in the program's number format (NumberFormat.h): the text setText would
+    // get. A window may form the text later, when the box is read or shown, from the number last
+    // written.
+    virtual void showReal(TextBox box, double value);
     virtual void setVisible(TextBox box, bool visible) = 0;
     virtual bool optionValue(OptionButton option) = 0;
     virtual int checkValue(CheckBox box) = 0;  // 1 = ticked

@@ -25,8 +25,10 @@ QtWindowOps::QtWindowOps(const Form1Controls& controls, QWidget* mainWindow)
         if (!box) continue;
         std::string& cache = utf8_[id];
         cache = box->text().toStdString();
-        connect(box, &QLineEdit::textChanged, this, [this, &cache](const QString& t) {
-            if (!showing_) cache = t.toStdString();
+        connect(box, &QLineEdit::textChanged, this, [this, &cache, id](const QString& t) {
+            if (showing_) return;
+            cache = t.toStdString();
+            realPending_[id] = false;  // typed after the number: the typing is the box's text
         });
     }
 }
@@ -38,11 +40,13 @@ void QtWindowOps::setRepaintThrottle(RepaintThrottle* throttle) {
 
 std::string_view QtWindowOps::text(TextBox box) {
     lastRead_ = static_cast<int>(box);
+    formPendingText(static_cast<size_t>(box));
     return utf8_[static_cast<size_t>(box)];
 }
 
 std::optional<TextBox> QtWindowOps::unreadableBoxLastRead() const {
     if (lastRead_ < 0) return std::nullopt;
+    if (realPending_[static_cast<size_t>(lastRead_)]) return std::nullopt;  // a number written since
     const auto box = static_cast<TextBox>(lastRead_);
     const std::string& text = utf8_[static_cast<size_t>(lastRead_)];
     // a counter's box holds a whole number, every other box a real
@@ -63,6 +67,7 @@ void QtWindowOps::focusBox(TextBox box) {
 
 void QtWindowOps::setText(TextBox box, std::string_view text) {
     const auto id = static_cast<size_t>(box);
+    realPending_[id] = false;
     if (utf8_[id] == text) return;
     utf8_[id].assign(text);
     if (throttle_ && throttle_->pacing()) {
@@ -71,6 +76,25 @@ void QtWindowOps::setText(TextBox box, std::string_view text) {
     } else {
         showText(id);
     }
+}
+
+void QtWindowOps::showReal(TextBox box, double value) {
+    if (!throttle_ || !throttle_->pacing()) return WindowOps::showReal(box, value);
+    const auto id = static_cast<size_t>(box);
+    real_[id] = value;
+    realPending_[id] = true;
+    anyUnshown_ = true;
+}
+
+// The text of the number written last, as setText would have taken it then.
+void QtWindowOps::formPendingText(size_t id) {
+    if (!realPending_[id]) return;
+    realPending_[id] = false;
+    char buf[kRealTextSize];
+    const std::string_view text = formatReal(real_[id], buf);
+    if (utf8_[id] == text) return;
+    utf8_[id].assign(text);
+    unshown_[id] = true;
 }
 
 void QtWindowOps::showText(size_t id) {
@@ -85,8 +109,10 @@ void QtWindowOps::showText(size_t id) {
 void QtWindowOps::showWrittenTexts() {
     if (!anyUnshown_ || !mainLoaded_) return;
     anyUnshown_ = false;
-    for (size_t id = 0; id < unshown_.size(); ++id)
+    for (size_t id = 0; id < unshown_.size(); ++id) {
+        formPendingText(id);
         if (unshown_[id]) showText(id);
+    }
 }
 
 void QtWindowOps::setVisible(TextBox box, bool visible) { controls_.text(box)->setVisible(visible); }

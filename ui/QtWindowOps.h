@@ -7,7 +7,9 @@
 // The run writes its read-outs at every update, thousands of times a second, and laying out a line
 // edit's text costs more than the steps between two updates. While a run paces the painting, a
 // written text goes into the box's copy at once (the run and text() see it) and into the line edit
-// when the window is next painted, so each frame shows the texts of the latest update.
+// when the window is next painted, so each frame shows the texts of the latest update. A number
+// written then is kept as it is and formed into its text only when the box is read or painted: of
+// the many numbers a box gets between two frames, only the last is ever seen.
 
 #include <QObject>
 #include <QString>
@@ -30,6 +32,7 @@ public:
 
     std::string_view text(TextBox box) override;
     void setText(TextBox box, std::string_view text) override;
+    void showReal(TextBox box, double value) override;
     void setVisible(TextBox box, bool visible) override;
     bool optionValue(OptionButton option) override;
     int checkValue(CheckBox box) override;
@@ -65,11 +68,14 @@ private:
     void showMessageBox(const QString& text, const QString& title);
     void focusBox(TextBox box);
     void showText(size_t id);
+    void formPendingText(size_t id);
 
     Form1Controls controls_;
     QWidget* mainWindow_;
     std::array<std::string, kTextBoxSlots> utf8_;  // per text box, its text
     std::array<bool, kTextBoxSlots> unshown_{};    // written, not yet in the line edit
+    std::array<double, kTextBoxSlots> real_{};     // per box, the number written last
+    std::array<bool, kTextBoxSlots> realPending_{};  // its text not yet formed into utf8_
     int lastRead_ = -1;                 // the box text() gave last, until a message box
     bool anyUnshown_ = false;
     bool showing_ = false;  // a line edit's text is being set from its copy
