@@ -155,6 +155,18 @@ void SolutionKinematics(SimState& s, bool lagrange, AngleTrig& crank) {
     set(s.E, TotalEnergy(s));
 }
 
+// The elastic model's kinematics after a step whose record is pending, worked out on locals and not
+// stored: they are stored, statement by statement, when the step's record is completed. True when
+// every one is finite (their sum is; one that overflows only sends the pass the slow way).
+bool ElasticKinematicsAreClean(const SimState& s, AngleTrig& crank) {
+    crank = AngleTrig::of(s.Y(1));
+    const double w1 = s.Y(6);
+    const double X1 = crank.cosine * s.L1, Y1 = crank.sine * s.L1;
+    const double VX1 = -s.L1 * w1 * crank.sine, VY1 = s.L1 * w1 * crank.cosine;
+    const double E = TotalEnergyOf(s, {w1, s.Y(7), s.Y(8), s.Y(9), s.Y(10), Y1, s.Y(4)});
+    return isGood(X1 + Y1 + VX1 + VY1 + E);
+}
+
 // The record as a whole step and the pass so far leave it: the step's pending part written, then
 // the pass's own statements taken again over it (they read only the new state and the parameters,
 // so they store the same values, and a statement that failed fails again).
@@ -164,20 +176,27 @@ void CompleteTheStep(SimState& s, PendingStep& step, const WindowSelections& sel
 }
 
 // Solution mode: the kinematics after every step, the display every NC0 steps. A step's pending
-// part is written before the pass ends otherwise than plainly, by an error included.
+// part, and the kinematics after it, are written before the pass ends otherwise than plainly, by
+// an error included.
 Pass SolutionPass(Sim& sim, const WindowSelections& selected, AngleTrig& crank, PendingStep& step,
                   Handler& armed) {
     SimState& s = sim.s;
-    try {
-        SolutionKinematics(s, selected.lagrange, crank);
-    } catch (const RunTimeError&) {
-        CompleteTheStep(s, step, selected, crank, true);  // fails again, at the same statement
-        throw;
+    // behind a pending step the elastic model's kinematics stay pending too, when they are clean;
+    // the Lagrange model's next step reads the crank pin and rod they store
+    const bool pendingToo = step.pending() && !selected.lagrange && ElasticKinematicsAreClean(s, crank);
+    if (!pendingToo) {
+        try {
+            SolutionKinematics(s, selected.lagrange, crank);
+        } catch (const RunTimeError&) {
+            CompleteTheStep(s, step, selected, crank, true);  // fails again, at the same statement
+            throw;
+        }
     }
     try {
         // the crank's lowest point, reached turning forwards or backwards (fi1 is never reduced)
         if (selected.angleLimit) {
-            if (s.fi1 > chk(3 * s.Pi / 2) || s.fi1 < chk(-s.Pi / 2)) {
+            const double fi1 = s.Y(1);  // the pass's named copy
+            if (fi1 > chk(3 * s.Pi / 2) || fi1 < chk(-s.Pi / 2)) {
                 CompleteTheStep(s, step, selected, crank, true);
                 return Pass::AngleLimit;
             }

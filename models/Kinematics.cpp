@@ -33,13 +33,8 @@ void RigidKinematicsFromRod(SimState& s) {
     set(s.VX3, s.VX1 - s.L2 * s.w2 * std::sin(s.fi2));
 }
 
-// Rotation of crank and flywheel about the pivot, rotation of the rod about its centre, translation
-// of the rod's centre and of the piston; the weights of crank (centre at Y1/2) and rod (centre Y2),
-// both measured from the height −L1/2. The piston stays at y = 0 and adds no potential energy.
 double TotalEnergy(const SimState& s) {
-    return (s.J1 + s.J4) * s.w1 * s.w1 / 2 + s.J2 * s.w2 * s.w2 / 2 +
-           s.m2 * (s.VX2 * s.VX2 + s.VY2 * s.VY2) / 2 + s.m3 * s.VX3 * s.VX3 / 2 +
-           s.m1 * s.g * (s.Y1 + s.L1) / 2 + s.m2 * s.g * (s.L1 / 2 + s.Y2);
+    return TotalEnergyOf(s, {s.w1, s.w2, s.VX2, s.VY2, s.VX3, s.Y1, s.Y2});
 }
 
 void CopyStateToNames(SimState& s) {
