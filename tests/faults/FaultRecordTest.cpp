@@ -1,5 +1,6 @@
-// What a fault leaves: the program's step against the statement-by-statement reference step, the
-// whole record compared field by field and bit for bit, after faults of every kind (an overflow, an
+// What a fault leaves: the program's step, alone and as the run loop takes it (left pending, then
+// completed), against the statement-by-statement reference step, the whole record compared field by
+// field and bit for bit, after faults of every kind (an overflow, an
 // invalid operation such as 0/0, the square root of a negative number, a zero denominator, a
 // subscript) in every stage of every model, after clean steps, and from records that an earlier
 // fault left behind. Each case also checks that the reference really stops where the case says, so
@@ -13,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "control/PendingStep.h"
 #include "control/RK4Step.h"
 #include "core/RunTimeError.h"
 #include "faults/RecordFields.h"
@@ -77,6 +79,44 @@ void LandCrankAt(SimState& s, const reference::Selections& sel, int stage, doubl
     }
 }
 
+// The step as the run loop takes it between two updates: left pending when it is clean, then the
+// fields it writes spoilt, as the pass after it writes over some of them, and the record completed.
+// The outcome must be the step's own, with or without a fault.
+void StepAsTheRunLoop(SimState& s, const Selections& sel) {
+    PendingStep step;
+    if (!step.take(s, sel, nullptr)) return RK4Step(s, sel);
+    std::vector<double*> written = {&s.Ms};
+    if (sel.test) {
+    } else if (sel.lagrange) {
+        written.insert(written.end(), {&s.fi1, &s.w1, &s.X1, &s.Y1, &s.L2x, &s.fi2});
+    } else {
+        written.insert(written.end(), {&s.fi1, &s.fi2, &s.X2, &s.Y2, &s.X3, &s.w1, &s.w2, &s.VX2, &s.VY2,
+                                       &s.VX3, &s.X1, &s.Y1, &s.VX1, &s.VY1});
+    }
+    for (double* field : written) *field = -12345;
+    step.complete(s);
+}
+
+struct Outcome {
+    SimState record;
+    bool failed = false;
+    ErrorKind kind{};
+};
+
+template <class Take>
+Outcome ProgramStep(const SimState& before, const Selections& sel, Take take) {
+    Outcome out{before};
+    try {
+        take(out.record, sel);
+    } catch (const RunTimeError& e) {
+        out.failed = true;
+        out.kind = e.kind();
+    }
+    return out;
+}
+
+void TakeTheStep(SimState& s, const Selections& sel) { RK4Step(s, sel); }
+
 struct Case {
     std::string name;
     Model model;
@@ -126,27 +166,22 @@ TEST_P(FaultRecordTest, ProgramLeavesTheReferenceRecord) {
         EXPECT_EQ(now, target) << "another statement failed";
     }
 
-    // the program, through its window's selections
+    // the program, through its window's selections: its step alone, and as the run loop takes it
     testing::Harness t;
-    t.s = before;
     t.win.select(c.model == Model::TestRotor ? OptionButton::Option1 : OptionButton::Option2);
     t.win.select(c.model == Model::Lagrange ? OptionButton::Option9 : OptionButton::Option8);
     t.win.select(c.sinusoidal ? OptionButton::Option4 : OptionButton::Option5);
-    bool programFailed = false;
-    ErrorKind programKind{};
-    try {
-        RK4Step(t.s, ReadSelections(t.win));
-    } catch (const RunTimeError& e) {
-        programFailed = true;
-        programKind = e.kind();
+    const Selections selections = ReadSelections(t.win);
+    for (const Outcome& program :
+         {ProgramStep(before, selections, TakeTheStep), ProgramStep(before, selections, StepAsTheRunLoop)}) {
+        EXPECT_EQ(program.failed, referenceFailed);
+        if (program.failed && referenceFailed) {
+            EXPECT_EQ(program.kind, referenceKind);
+        }
+        const std::vector<std::string> differences = RecordDifferences(expected, program.record);
+        EXPECT_TRUE(differences.empty()) << "field: reference / program\n"
+                                         << ::testing::PrintToString(differences);
     }
-    EXPECT_EQ(programFailed, referenceFailed);
-    if (programFailed && referenceFailed) {
-        EXPECT_EQ(programKind, referenceKind);
-    }
-    const std::vector<std::string> differences = RecordDifferences(expected, t.s);
-    EXPECT_TRUE(differences.empty()) << "field: reference / program\n"
-                                     << ::testing::PrintToString(differences);
 }
 
 using enum Model;
@@ -374,20 +409,17 @@ TEST_P(RandomRecordTest, ProgramLeavesTheReferenceRecord) {
             ++faultsPerStage[progress.stage];
         }
         testing::Harness t;
-        t.s = before;
         t.win.select(model == Model::TestRotor ? OptionButton::Option1 : OptionButton::Option2);
         t.win.select(model == Model::Lagrange ? OptionButton::Option9 : OptionButton::Option8);
         t.win.select(sinusoidal ? OptionButton::Option4 : OptionButton::Option5);
-        bool programFailed = false;
-        try {
-            RK4Step(t.s, ReadSelections(t.win));
-        } catch (const RunTimeError&) {
-            programFailed = true;
+        const Selections selections = ReadSelections(t.win);
+        for (const Outcome& program :
+             {ProgramStep(before, selections, TakeTheStep), ProgramStep(before, selections, StepAsTheRunLoop)}) {
+            ASSERT_EQ(program.failed, referenceFailed) << "trial " << trial;
+            const std::vector<std::string> differences = RecordDifferences(expected, program.record);
+            ASSERT_TRUE(differences.empty()) << "trial " << trial << ", field: reference / program\n"
+                                             << ::testing::PrintToString(differences);
         }
-        ASSERT_EQ(programFailed, referenceFailed) << "trial " << trial;
-        const std::vector<std::string> differences = RecordDifferences(expected, t.s);
-        ASSERT_TRUE(differences.empty()) << "trial " << trial << ", field: reference / program\n"
-                                         << ::testing::PrintToString(differences);
     }
     // The rotor's later stages fail only in the slot loops, when a slot's start and its increment are
     // both near the top of the range; the table above has those.
