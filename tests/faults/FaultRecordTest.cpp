@@ -1,10 +1,10 @@
 // What a fault leaves: the program's step, alone and as the run loop takes it (left pending, then
 // completed), against the statement-by-statement reference step, the whole record compared field by
-// field and bit for bit, after faults of every kind (an overflow, an
-// invalid operation such as 0/0, the square root of a negative number, a zero denominator, a
-// subscript) in every stage of every model, after clean steps, and from records that an earlier
-// fault left behind. Each case also checks that the reference really stops where the case says, so
-// the table covers what its names claim.
+// field and bit for bit, after faults of every kind (an overflow, an invalid operation such as 0/0,
+// the square root of a negative number, a zero denominator, a subscript) in every stage of every
+// model, after clean steps, and from records that an earlier fault left behind. Each case also
+// checks that the reference really stops where the case says, so the table covers what its names
+// claim.
 
 #include <gtest/gtest.h>
 
