@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -135,9 +136,18 @@ PictureBox::PictureBox(QWidget* parent, QColor background)
 }
 
 void PictureBox::fitImage() {
-    const QSize interior = contentsRect().size();
-    if (image_.size() == interior) [[likely]]
+    // contentsRect() works out the margins afresh at every call: too dear for every figure
+    if (size() == fittedSize_ && !marginsChanged_) [[likely]]
         return;
+    refitImage();
+}
+
+void PictureBox::refitImage() {
+    fittedSize_ = size();
+    marginsChanged_ = false;
+    interior_ = contentsRect();
+    const QSize interior = interior_.size();
+    if (image_.size() == interior) return;
     // a new size keeps what was drawn, in the upper-left part
     QImage resized(interior, QImage::Format_RGB32);
     resized.fill(background_);
@@ -146,20 +156,23 @@ void PictureBox::fitImage() {
         painter.drawImage(0, 0, image_);
     }
     image_ = resized;
+    imageWidth_ = image_.width();
+    imageHeight_ = image_.height();
     if (!userScale_) {
         right_ = interior.width();
         bottom_ = interior.height();
     }
+    changedAll();
 }
 
 double PictureBox::pixelX(float x) const {
-    const double pixel = (x - left_) * image_.width() / (right_ - left_);
+    const double pixel = (x - left_) * imageWidth_ / (right_ - left_);
     checkAddressable(pixel);
     return pixel;
 }
 
 double PictureBox::pixelY(float y) const {
-    const double pixel = (y - top_) * image_.height() / (bottom_ - top_);
+    const double pixel = (y - top_) * imageHeight_ / (bottom_ - top_);
     checkAddressable(pixel);
     return pixel;
 }
@@ -179,51 +192,104 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, Colour colour) {
     Raster raster(image_);
     if (!clipToBox(px0, py0, px1, py1, raster.width(), raster.height())) return;
     const int w = raster.width(), h = raster.height();
-    raster.segment(pixelIndex(px0, w), pixelIndex(py0, h), pixelIndex(px1, w), pixelIndex(py1, h),
-                   toRgb(colour));
-    repaintLater();
+    const int ix0 = pixelIndex(px0, w), iy0 = pixelIndex(py0, h);
+    const int ix1 = pixelIndex(px1, w), iy1 = pixelIndex(py1, h);
+    raster.segment(ix0, iy0, ix1, iy1, toRgb(colour));
+    changed(std::min(ix0, ix1), std::min(iy0, iy1), std::max(ix0, ix1), std::max(iy0, iy1));
 }
 
 void PictureBox::Circle(float x, float y, float radius, Colour colour) {
     fitImage();
     const double cx = pixelX(x), cy = pixelY(y);
-    const double r = std::abs(static_cast<double>(radius) * image_.width() / (right_ - left_));
+    const double r = std::abs(static_cast<double>(radius) * imageWidth_ / (right_ - left_));
     checkAddressable(r);
     Raster raster(image_);
     if (!outlineMeetsBox(cx, cy, r, raster.width(), raster.height())) return;
     raster.circle(cx, cy, r, toRgb(colour));
-    repaintLater();
+    // every pixel of the outline lies within a pixel of the circle's bounding square
+    const int w = raster.width(), h = raster.height();
+    changed(pixelIndex(cx - r - 1, w), pixelIndex(cy - r - 1, h), pixelIndex(cx + r + 1, w),
+            pixelIndex(cy + r + 1, h));
 }
 
 void PictureBox::PSet(float x, float y, Colour colour) {
     fitImage();
     const double px = pixelX(x), py = pixelY(y);
     Raster raster(image_);
-    raster.plot(pixelIndex(px, raster.width()), pixelIndex(py, raster.height()), toRgb(colour));
-    repaintLater();
+    const int ix = pixelIndex(px, raster.width()), iy = pixelIndex(py, raster.height());
+    raster.plot(ix, iy, toRgb(colour));
+    changed(ix, iy, ix, iy);
 }
 
 void PictureBox::Cls() {
     fitImage();
     image_.fill(background_);
-    repaintLater();
+    changedAll();
 }
 
-void PictureBox::repaintLater() {
-    if (repaintPending_) return;
-    repaintPending_ = true;
-    update();
+void PictureBox::changed(int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, imageWidth_ - 1);
+    y1 = std::min(y1, imageHeight_ - 1);
+    if (x0 > x1 || y0 > y1) return;  // nothing of it lies in the image
+    if (changedLeft_ > changedRight_) {
+        changedLeft_ = x0, changedTop_ = y0, changedRight_ = x1, changedBottom_ = y1;
+    } else {
+        changedLeft_ = std::min(changedLeft_, x0);
+        changedTop_ = std::min(changedTop_, y0);
+        changedRight_ = std::max(changedRight_, x1);
+        changedBottom_ = std::max(changedBottom_, y1);
+    }
+    if (!updateAsked_) [[unlikely]]
+        askForUpdate();
+}
+
+// Asks for the window's next update request now; the rectangle grows until it comes, and the
+// filter passes it on then, in time for the paint that request brings.
+void PictureBox::askForUpdate() {
+    updateAsked_ = true;
+    QObject* const window = this->window();
+    if (watchedWindow_ != window) {
+        if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+        window->installEventFilter(this);
+        watchedWindow_ = window;
+    }
+    reportChanged();
+}
+
+void PictureBox::reportChanged() {
+    if (changedLeft_ > changedRight_) return;
+    update(QRect(interior_.left() + changedLeft_, interior_.top() + changedTop_,
+                 changedRight_ - changedLeft_ + 1, changedBottom_ - changedTop_ + 1));
+    changedRight_ = changedLeft_ - 1;
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::UpdateRequest) {
+        updateAsked_ = false;
+        reportChanged();
+    }
+    return false;
+}
+
+bool PictureBox::event(QEvent* event) {
+    if (event->type() == QEvent::ContentsRectChange) marginsChanged_ = true;
+    return QWidget::event(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    repaintPending_ = false;
     fitImage();
+    // A paint that no update request of the window brought (a repaint, an expose) may leave out
+    // pixels changed since the last request: they are asked for again. After any paint the next
+    // change asks afresh, so that a box moved to another window is watched there.
+    updateAsked_ = false;
+    if (changedLeft_ <= changedRight_) askForUpdate();
     QPainter painter(this);
     // a frame left by contents margins gets the window's colour; the interior is the image
-    const QRect interior = contentsRect();
-    if (interior != rect())
+    if (interior_ != rect())
         painter.fillRect(rect(), palette().window());
     // never smoothed: on an enlarged window (QT_SCALE_FACTOR) each pixel is a block of its colour
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(interior.topLeft(), image_);
+    painter.drawImage(interior_.topLeft(), image_);
 }

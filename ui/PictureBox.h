@@ -14,9 +14,14 @@
 // whose pixel lies beyond ±2^31 (or is not a number) cannot be addressed and raises the drawing
 // error; everything else is clipped to the interior first, so a far point costs no more than a
 // near one.
+//
+// What reaches the screen: each operation notes the pixels it may have changed, and the widget
+// repaints the rectangle that encloses them, just before the window is next painted, instead of
+// the whole box; the pixels shown are the same, painted at the same moment.
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "core/Surface.h"
@@ -37,19 +42,37 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void fitImage();
+    void refitImage();
     double pixelX(float x) const;  // raise the drawing error when not addressable
     double pixelY(float y) const;
-    void repaintLater();
+
+    // Notes that the image pixels x0 .. x1, y0 .. y1 (inclusive, within the image) may have changed.
+    void changed(int x0, int y0, int x1, int y1);
+    void changedAll() { changed(0, 0, imageWidth_ - 1, imageHeight_ - 1); }
+    void askForUpdate();
+    void reportChanged();  // passes the noted rectangle on to Qt's repainting
 
     QImage image_;
     QRgb background_;
+
+    // what fitImage last fitted the image to: the widget's size and its interior; the contents
+    // margins are read again only when the size or the margins change
+    QSize fittedSize_;
+    QRect interior_;
+    bool marginsChanged_ = true;
+    int imageWidth_ = 0, imageHeight_ = 0;
 
     // the user corners, as Scale gave them; until the first Scale the unit is the pixel
     bool userScale_ = false;
     double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
 
-    bool repaintPending_ = false;  // an update() is on its way: Qt will call paintEvent once
+    // Changed pixels not yet passed on to Qt, as an image rectangle; empty when left > right.
+    int changedLeft_ = 0, changedTop_ = 0, changedRight_ = -1, changedBottom_ = -1;
+    bool updateAsked_ = false;     // the window's next update request will pass them on
+    QPointer<QObject> watchedWindow_;  // the window whose update requests are watched
 };

@@ -87,6 +87,7 @@ private slots:
     void clsKeepsTheScale();
     void resizeKeepsTheDrawing();
     void widgetShowsTheImage();
+    void changedPixelsReachTheNextPaint();
 };
 
 void PictureBoxTest::userPointLightsItsPixel_data() {
@@ -409,6 +410,72 @@ void PictureBoxTest::widgetShowsTheImage() {
     DrawMechanismGrid(v.s, v.picture1);
     QCOMPARE(v.picture1.grab().toImage().convertToFormat(QImage::Format_RGB32),
              v.picture1.image());
+}
+
+// A box in a shown window, with every region Qt paints of it collected.
+struct PaintedBox : QObject {
+    PaintedBox() : box(&window, kBackground) {
+        window.resize(240, 140);
+        box.setGeometry(20, 20, 200, 100);
+        box.Scale(0, 0, 200, 100);  // one unit per pixel
+        box.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    QWidget window;
+    PictureBox box;
+    QRegion painted;
+};
+
+// Only what a figure changed is repainted, but all of it, with the window's next paint: figures
+// drawn between two paints, over an edge, or on both sides of a paint that another cause brought.
+void PictureBoxTest::changedPixelsReachTheNextPaint() {
+    const struct {
+        const char* what;
+        std::function<void(PictureBox&)> draw;
+        bool whole;  // the whole box changes
+    } cases[] = {
+        {"a line", [](PictureBox& b) { b.Line(20, 30, 60, 70, kColour1); }, false},
+        {"a circle", [](PictureBox& b) { b.Circle(100.5f, 50.5f, 20, RGB(0, 200, 0)); }, false},
+        {"a point", [](PictureBox& b) { b.PSet(150, 20, RGB(250, 0, 0)); }, false},
+        {"a line from outside", [](PictureBox& b) { b.Line(-50, 50, 30, 10, RGB(0, 0, 250)); }, false},
+        {"a circle over the edge", [](PictureBox& b) { b.Circle(195, 90, 15, RGB(0, 0, 180)); }, false},
+        {"three figures",
+         [](PictureBox& b) {
+             b.Line(120, 10, 180, 12, RGB(250, 250, 0));
+             b.Circle(40, 80, 8, RGB(0, 250, 250));
+             b.PSet(5, 95, kColour1);
+         },
+         false},
+        {"figures around a repaint",
+         [](PictureBox& b) {
+             b.Line(60, 90, 90, 60, RGB(200, 200, 200));
+             b.repaint(0, 0, 4, 4);
+             b.Circle(170, 60, 6, RGB(250, 0, 0));
+         },
+         false},
+        {"a cleared box", [](PictureBox& b) { b.Cls(); }, true},
+    };
+    PaintedBox p;
+    p.box.Line(0, 0, 200, 100, kColour1);  // before the window is shown
+    p.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+    QTest::qWait(20);  // the first paint of the window
+    for (const auto& c : cases) {
+        p.painted = QRegion();
+        const QImage before = p.box.image().copy();
+        c.draw(p.box);
+        const QList<QPoint> changed = changedPixels(before, p.box.image());
+        QVERIFY2(!changed.isEmpty(), c.what);
+        QTRY_VERIFY2(!p.painted.isEmpty(), c.what);
+        QCoreApplication::processEvents();
+        for (const QPoint& pixel : changed)
+            QVERIFY2(p.painted.contains(pixel),
+                     qPrintable(QString("%1: pixel %2, %3 not repainted").arg(c.what).arg(pixel.x()).arg(pixel.y())));
+        QVERIFY2((QRegion(p.box.rect()) - p.painted).isEmpty() == c.whole, c.what);
+    }
 }
 
 QTEST_MAIN(PictureBoxTest)
