@@ -46,17 +46,30 @@ public:
             bits_[y * stride_ + x] = colour;
     }
 
-    // Bresenham between two pixels, both ends lit.
+    // Bresenham between two pixels, both ends lit. Along the major axis every step moves; the other
+    // coordinate moves when the error term says so, exactly as in the symmetric form
+    //   e2 = 2·err; if (e2 >= dy) { err += dy; x += sx; } if (e2 <= dx) { err += dx; y += sy; }
+    // whose first test always holds when x is the major axis and whose second when y is.
     void segment(int x0, int y0, int x1, int y1, QRgb colour) {
         const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
         const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
         int err = dx + dy;
-        for (;;) {
-            plot(x0, y0, colour);
-            if (x0 == x1 && y0 == y1) return;
-            const int e2 = 2 * err;
-            if (e2 >= dy) { err += dy; x0 += sx; }
-            if (e2 <= dx) { err += dx; y0 += sy; }
+        if (dx >= -dy) {
+            for (int n = dx; n >= 0; --n) {
+                plot(x0, y0, colour);
+                const int e2 = 2 * err;
+                err += dy;
+                x0 += sx;
+                if (e2 <= dx) { err += dx; y0 += sy; }
+            }
+        } else {
+            for (int n = -dy; n >= 0; --n) {
+                plot(x0, y0, colour);
+                const int e2 = 2 * err;
+                if (e2 >= dy) { err += dy; x0 += sx; }
+                err += dx;
+                y0 += sy;
+            }
         }
     }
 

@@ -75,6 +75,7 @@ private slots:
     void coloursComeBackExactly_data();
     void coloursComeBackExactly();
     void segmentsLightBothEnds();
+    void segmentsInEveryDirection();
     void mechanismGridColours();
     void chartGridRunsToTheRightEdge();
     void defaultFirstUpdate();
@@ -165,6 +166,40 @@ void PictureBoxTest::segmentsLightBothEnds() {
     before = box.image().copy();
     box.Line(2.5f, 30.5f, 8.5f, 36.5f, kColour1);
     QCOMPARE(changedPixels(before, box.image()).size(), 7);
+}
+
+// Every segment from two centres of the box, in every direction and of every length, lights the
+// pixels of Bresenham's algorithm in its symmetric form, ties included.
+void PictureBoxTest::segmentsInEveryDirection() {
+    constexpr int kSide = 41;
+    auto bresenham = [](int x0, int y0, int x1, int y1) {
+        QList<QPoint> lit;
+        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+        for (int err = dx + dy;;) {
+            lit.append({x0, y0});
+            if (x0 == x1 && y0 == y1) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) { err += dy; x0 += sx; }
+            if (e2 <= dx) { err += dx; y0 += sy; }
+        }
+        std::sort(lit.begin(), lit.end(), [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+        return lit;
+    };
+    PictureBox box(nullptr, kBackground);
+    box.setGeometry(0, 0, kSide, kSide);
+    box.Scale(0, 0, kSide, kSide);  // one unit per pixel
+    for (const QPoint from : {QPoint(20, 20), QPoint(3, 37)}) {
+        for (int x = 0; x < kSide; ++x) {
+            for (int y = 0; y < kSide; ++y) {
+                box.Cls();
+                const QImage blank = box.image().copy();
+                box.Line(from.x() + 0.5f, from.y() + 0.5f, x + 0.5f, y + 0.5f, kColour1);
+                QVERIFY2(changedPixels(blank, box.image()) == bresenham(from.x(), from.y(), x, y),
+                         qPrintable(QString("from %1, %2 to %3, %4").arg(from.x()).arg(from.y()).arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void PictureBoxTest::mechanismGridColours() {
