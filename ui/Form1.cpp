@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 
+#include "control/UpdateSink.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/AppIcon.h"
 #include "ui/ControlHelp.h"
@@ -14,6 +16,7 @@
 #include "ui/Form2.h"
 #include "ui/Keyboard.h"
 #include "ui/LessonTools.h"
+#include "ui/PanelMemo.h"
 #include "ui/PictureBox.h"
 #include "ui/QtWindowOps.h"
 #include "ui/RepaintThrottle.h"
@@ -29,6 +32,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     resize(796, 556);
 
     c_ = vendrimar::ui::buildForm1Controls(this);
+    // the read-outs repaint at display rate through a run: their unchanging panels are remembered
+    if (auto* memo = vendrimar::ui::PanelMemoStyle::forApplicationStyle()) {
+        memo->setParent(this);  // a child made after the boxes: destroyed after them
+        for (vendrimar::TextBox box : vendrimar::kReadoutBoxes) c_.text(box)->setStyle(memo);
+    }
     ops_ = std::make_unique<vendrimar::ui::QtWindowOps>(c_, this);
     sim_ = std::make_unique<vendrimar::Sim>(*ops_, *c_.Picture1, *c_.Picture2);
     throttle_ = new vendrimar::ui::RepaintThrottle(this, [this] { return sim_->runDepth > 0; });
