@@ -51,12 +51,20 @@ public:
     //   e2 = 2·err; if (e2 >= dy) { err += dy; x += sx; } if (e2 <= dx) { err += dx; y += sy; }
     // whose first test always holds when x is the major axis and whose second when y is.
     void segment(int x0, int y0, int x1, int y1, QRgb colour) {
+        // the raster's fields in locals: a pixel written through bits_ could alias them, and the
+        // compiler would read them again after every pixel
+        QRgb* const bits = bits_;
+        const qsizetype stride = stride_;
+        const auto width = static_cast<unsigned>(width_), height = static_cast<unsigned>(height_);
+        auto plotHere = [=](int x, int y) {
+            if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height) bits[y * stride + x] = colour;
+        };
         const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
         const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
         int err = dx + dy;
         if (dx >= -dy) {
             for (int n = dx; n >= 0; --n) {
-                plot(x0, y0, colour);
+                plotHere(x0, y0);
                 const int e2 = 2 * err;
                 err += dy;
                 x0 += sx;
@@ -64,7 +72,7 @@ public:
             }
         } else {
             for (int n = -dy; n >= 0; --n) {
-                plot(x0, y0, colour);
+                plotHere(x0, y0);
                 const int e2 = 2 * err;
                 if (e2 >= dy) { err += dy; x0 += sx; }
                 err += dx;
