@@ -2,7 +2,7 @@
 // the pump of the sweep's last update, as in the run loop's own benchmark; once more with the run's
 // recording taken off. Then one screen update
 // taken apart: the re-reading of the eight boxes, the read-outs with and without their number
-// formatting, the drawing, and a paint of the whole window. What the sweep costs beyond these and the
+// formatting, the drawing, and the paint of one frame. What the sweep costs beyond these and the
 // run loop alone is the event pump's own work; the summary works it out.
 
 #include <benchmark/benchmark.h>
@@ -159,9 +159,20 @@ void BM_UpdateDrawing(benchmark::State& state) {
     }
 }
 
+// The paint of one frame of a run: an update's read-outs and figures are written untimed, then the
+// window paints what they changed, as it does once a frame.
 void BM_Paint(benchmark::State& state) {
     UpdatedWindow w;
-    for (auto _ : state) w.form->repaint();
+    ChangingValues values(w.sim().s);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto& v = values.next();
+        for (int i = 0; i < 21; ++i) ShowReal(w.form->windowOps(), kReadouts[i], v[i]);
+        PlotTraces(w.sim().s, w.sim().Picture2, ReadTickedTraces(w.sim().win));
+        DrawMechanism(w.sim().s, w.sim().Picture1);
+        state.ResumeTiming();
+        w.form->repaintThrottle().paintNow();
+    }
 }
 
 }  // namespace
