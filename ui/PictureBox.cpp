@@ -119,17 +119,22 @@ private:
 bool clipToBox(double& x0, double& y0, double& x1, double& y1, double w, double h) {
     const double dx = x1 - x0, dy = y1 - y0;
     double enter = 0, leave = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0, w - x0, y0, h - y0};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;  // parallel to this edge and outside it
-            continue;
+    // Both ends in the box: every q / p of the cut is at most 0 or at least 1 (rounding is
+    // monotonic), so enter stays 0 and leave 1; its four divisions are skipped.
+    const bool inside = x0 >= 0 && x0 <= w && x1 >= 0 && x1 <= w && y0 >= 0 && y0 <= h && y1 >= 0 && y1 <= h;
+    if (!inside) {
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x0, w - x0, y0, h - y0};
+        for (int k = 0; k < 4; ++k) {
+            if (p[k] == 0) {
+                if (q[k] < 0) return false;  // parallel to this edge and outside it
+                continue;
+            }
+            const double t = q[k] / p[k];
+            if (p[k] < 0) enter = std::max(enter, t);
+            else leave = std::min(leave, t);
+            if (enter > leave) return false;
         }
-        const double t = q[k] / p[k];
-        if (p[k] < 0) enter = std::max(enter, t);
-        else leave = std::min(leave, t);
-        if (enter > leave) return false;
     }
     const double ox = x0, oy = y0;
     x0 = ox + enter * dx;

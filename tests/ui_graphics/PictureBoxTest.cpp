@@ -76,6 +76,7 @@ private slots:
     void coloursComeBackExactly();
     void segmentsLightBothEnds();
     void segmentsInEveryDirection();
+    void segmentsCutAtTheEdges();
     void mechanismGridColours();
     void chartGridRunsToTheRightEdge();
     void defaultFirstUpdate();
@@ -198,6 +199,37 @@ void PictureBoxTest::segmentsInEveryDirection() {
                 QVERIFY2(changedPixels(blank, box.image()) == bresenham(from.x(), from.y(), x, y),
                          qPrintable(QString("from %1, %2 to %3, %4").arg(from.x()).arg(from.y()).arg(x).arg(y)));
             }
+        }
+    }
+}
+
+// A segment reaching out of the box lights the pixels of its part inside: the same as the segment
+// cut at the edge (the cuts fall on whole numbers here, so both are exact).
+void PictureBoxTest::segmentsCutAtTheEdges() {
+    const struct {
+        const char* what;
+        QLineF whole, inside;
+    } cases[] = {
+        {"over the left edge", {-10, 30, 30, 10}, {0, 25, 30, 10}},
+        {"over the right edge", {10, 5, 50, 25}, {10, 5, 40, 20}},
+        {"over the top edge", {8, -16, 24, 16}, {16, 0, 24, 16}},
+        {"over the bottom edge", {4, 20, 12, 52}, {4, 20, 9, 40}},
+        {"across the box", {-8, -4, 48, 24}, {0, 0, 40, 20}},
+    };
+    for (const auto& c : cases) {
+        for (bool reversed : {false, true}) {  // and drawn from its other end
+            PictureBox cut(nullptr, kBackground), drawn(nullptr, kBackground);
+            for (PictureBox* box : {&cut, &drawn}) {
+                box->setGeometry(0, 0, 40, 40);
+                box->Scale(0, 0, 40, 40);  // one unit per pixel
+            }
+            auto line = [reversed](PictureBox& box, const QLineF& l) {
+                const QLineF d = reversed ? QLineF(l.p2(), l.p1()) : l;
+                box.Line(d.x1(), d.y1(), d.x2(), d.y2(), kColour1);
+            };
+            line(drawn, c.whole);
+            line(cut, c.inside);
+            QVERIFY2(drawn.image() == cut.image(), qPrintable(QString(c.what) + (reversed ? ", reversed" : "")));
         }
     }
 }
