@@ -43,8 +43,8 @@ constexpr double kUpdates = 8251;
 
 // Where an update's time goes with the real window: the sweep less the run loop alone, per update,
 // against the parts measured apart. The read-outs are measured as written outside a run, straight
-// into their boxes; during a run the window may hold them back to the next frame, so they are shown
-// beside the split rather than taken out of it.
+// into their boxes; during a run the window holds them back to the next frame and forms their texts
+// only then, so those two are shown beside the split rather than taken out of it.
 void PrintUpdateBreakdown(const std::map<std::string, Figures>& all, const Figures& loop) {
     for (const auto& [name, sweep] : all) {
         if (name.rfind("Window/sweep/", 0) != 0) continue;
@@ -57,21 +57,21 @@ void PrintUpdateBreakdown(const std::map<std::string, Figures>& all, const Figur
         const double formatting = part("update/number_format");
         const double reread = part("update/reread_boxes"), drawing = part("update/drawing");
         const double painting = part("paint") * counter(sweep, "paints") / kUpdates;
-        const double rest = perUpdate - formatting - reread - drawing - painting;
+        const double rest = perUpdate - reread - drawing - painting;
         auto row = [perUpdate](const char* what, double seconds) {
             std::printf("    %-44s %9.1f us %6.1f %%\n", what, seconds * 1e6, 100 * seconds / perUpdate);
         };
         std::printf("\n  An update with the window on %s, beyond the run loop: %.1f us\n",
                     platform.c_str(), perUpdate * 1e6);
-        row("number formatting of the 21 read-outs", formatting);
         row("re-reading the eight boxes", reread);
         row("drawing (traces and mechanism)", drawing);
         std::printf("    %-44s %9.1f us %6.1f %%   (%.0f paints of %.2f ms)\n",
                     "painting, at display rate", painting * 1e6, 100 * painting / perUpdate,
                     counter(sweep, "paints"), part("paint") * 1e3);
         row("the rest: the pump, the read-outs' boxes", rest);
-        std::printf("    (21 read-outs written straight into their boxes, outside a run: %.1f us)\n",
-                    part("update/readouts") * 1e6);
+        std::printf("    (21 read-outs written straight into their boxes, outside a run: %.1f us;\n"
+                    "     their texts formed, once a frame during a run: %.1f us)\n",
+                    part("update/readouts") * 1e6, formatting * 1e6);
     }
 }
 
