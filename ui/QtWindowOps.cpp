@@ -27,8 +27,10 @@ QtWindowOps::QtWindowOps(const Form1Controls& controls, QWidget* mainWindow)
         cache = box->text().toStdString();
         connect(box, &QLineEdit::textChanged, this, [this, &cache, id](const QString& t) {
             if (showing_) return;
+            // typed after a number was written: the number's text first, as it was written then
+            // (the frame then shows the typing, cursor at the start), and the typing over it
+            formPendingText(id);
             cache = t.toStdString();
-            realPending_[id] = false;  // typed after the number: the typing is the box's text
         });
     }
 }
