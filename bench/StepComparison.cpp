@@ -11,6 +11,7 @@
 // The second form makes STEPS steps of one variant and nothing else inside Stepper::steps, for an
 // instruction count under callgrind (bench/run: --toggle-collect on steps).
 
+#include <alloca.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -36,12 +37,27 @@ struct Variant {
     std::vector<double> secondsPerStep;  // one per round
 };
 
-double SecondsPerStep(Stepper& s, long steps) {
+[[gnu::noinline]] double SecondsPerStep(Stepper& s, long steps) {
     s.restart();
     const auto begin = std::chrono::steady_clock::now();
     s.steps(steps);
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(end - begin).count() / static_cast<double>(steps);
+}
+
+// Where the steps' stack frames lie against the records decides how often a store and a later
+// load fall on addresses that agree in their last 12 bits, which the processor takes for a
+// dependence: the same variant ran 0.75 to 1.1 times the yardstick's speed with nothing changed
+// but the size of the environment. Each round shifts the stack by another of 16 offsets across
+// 4 KiB, the same for every variant of the round, so the medians are over placements.
+constexpr int kStackOffsets = 16;
+constexpr std::size_t kStackOffsetStep = 256;
+
+double SecondsPerStepShifted(Stepper& s, long steps, int round) {
+    const std::size_t shift = kStackOffsetStep * static_cast<std::size_t>(round % kStackOffsets);
+    auto* pad = static_cast<volatile char*>(alloca(shift + 1));
+    pad[0] = 0;
+    return SecondsPerStep(s, steps);
 }
 
 // The q-quantile of the values, interpolated between neighbours.
@@ -102,7 +118,7 @@ void Compare(StepModel model, int rounds, double blockSeconds) {
         for (int j = 0; j < kVariants; ++j) {
             const int turned = (j + round) % kVariants;
             const int i = (round / kVariants) % 2 ? kVariants - 1 - turned : turned;
-            const double t = SecondsPerStep(*v[i].stepper, steps);
+            const double t = SecondsPerStepShifted(*v[i].stepper, steps, round);
             if (round > 0) v[i].secondsPerStep.push_back(t);
         }
     for (Variant& x : v)
