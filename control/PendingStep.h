@@ -23,6 +23,7 @@ public:
         // a pending step of other selections wrote other fields, which this one would not write over
         if (pending_ && !sameSelections(sel)) return false;
         if (!StraightLineStep<RecordWrites::ForTheNextStep>(s, sel, crank, &start_)) return false;
+        if (pending_) return true;  // its selections are already those
         pending_ = true;
         sel_ = sel;
         return true;

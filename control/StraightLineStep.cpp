@@ -160,13 +160,12 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* st
     for (int k = 1; k <= kSlots; ++k) {
         k3[k] = h * f[k];
         y[k] = FullWayTrial(k3[k], y0[k]);
-        watch[k] = Model::kReadsEveryTrialPoint ? 0 : y[k];
     }
     evaluate(y, full);
     for (int k = 1; k <= kSlots; ++k) {
         k4[k] = h * f[k];
         next[k] = NewState(k1[k], k2[k], k3[k], k4[k], y0[k]);
-        watch[k] += next[k];
+        watch[k] = Model::kReadsEveryTrialPoint ? next[k] : y[k] + next[k];  // y: the full way's
     }
 
     // summed in two lanes, odd and even slots, which the compiler can keep in one register
