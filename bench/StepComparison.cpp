@@ -48,13 +48,15 @@ struct Variant {
 // Where the steps' stack frames lie against the records decides how often a store and a later
 // load fall on addresses that agree in their last 12 bits, which the processor takes for a
 // dependence: the same variant ran 0.75 to 1.1 times the yardstick's speed with nothing changed
-// but the size of the environment. Each round shifts the stack by another of 16 offsets across
-// 4 KiB, the same for every variant of the round, so the medians are over placements.
-constexpr int kStackOffsets = 16;
-constexpr std::size_t kStackOffsetStep = 256;
+// but the size of the environment. Each round shifts the stack by another of the 256 offsets of
+// 16 bytes across 4 KiB (stepping by 97 of them, so that a few rounds already spread across the
+// range), the same for every variant of the round: the medians are over placements.
+constexpr int kStackOffsets = 256, kStackOffsetStride = 97;
+constexpr std::size_t kStackOffsetStep = 16;
 
 double SecondsPerStepShifted(Stepper& s, long steps, int round) {
-    const std::size_t shift = kStackOffsetStep * static_cast<std::size_t>(round % kStackOffsets);
+    const std::size_t shift =
+        kStackOffsetStep * static_cast<std::size_t>(round * kStackOffsetStride % kStackOffsets);
     auto* pad = static_cast<volatile char*>(alloca(shift + 1));
     pad[0] = 0;
     return SecondsPerStep(s, steps);

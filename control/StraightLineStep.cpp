@@ -45,6 +45,8 @@ struct Elastic {
         const AngleTrig known = crank && crank->isOf(y[1]) ? *crank : AngleTrig::of(y[1]);
         EvaluateElastic(s, y, known.sine, known.cosine, T, law, e);
     }
+    // J1 + J4, the same in every evaluation: the first one's stands for all four
+    static constexpr bool kHiddenIsConstant = true;
     static double hidden(const Evaluation& e) { return e.inertia; }
     static void derivatives(const Evaluation& e, double* f) {
         for (int k = 1; k <= kSlots; ++k) f[k] = e.F[k];
@@ -67,6 +69,7 @@ struct Lagrange {
                        const AngleTrig*) const {
         evaluate(s, y, T, e);
     }
+    static constexpr bool kHiddenIsConstant = false;
     static double hidden(const Evaluation& e) {
         const double always = e.Q2 + e.Q3 + e.inertia;
         return e.gasMoment ? always + e.L2x + e.slope : always;
@@ -102,6 +105,8 @@ struct Rotor {
                        const AngleTrig*) const {
         evaluate(s, y, T, e);
     }
+    // J1 + J4, the same in every evaluation: the first one's stands for all four
+    static constexpr bool kHiddenIsConstant = true;
     static double hidden(const Evaluation& e) { return e.inertia; }
     static void derivatives(const Evaluation& e, double* f) {
         f[1] = e.F[1];
@@ -134,8 +139,10 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* st
     const double full = tn + h;
     double hidden = 0;
 
+    bool first = true;
     auto derive = [&] {
-        hidden += Model::hidden(e);
+        if (!Model::kHiddenIsConstant || first) hidden += Model::hidden(e);
+        first = false;
         Model::derivatives(e, f);
     };
     auto evaluate = [&](const double* at, double T) {
