@@ -155,16 +155,19 @@ void SolutionKinematics(SimState& s, bool lagrange, AngleTrig& crank) {
     set(s.E, TotalEnergy(s));
 }
 
-// The elastic model's kinematics after a step whose record is pending, worked out on locals and not
-// stored: they are stored, statement by statement, when the step's record is completed. True when
-// every one is finite (their sum is; one that overflows only sends the pass the slow way).
-bool ElasticKinematicsAreClean(const SimState& s, AngleTrig& crank) {
+// The elastic model's kinematics after a step whose record is pending, worked out on locals: the
+// step's record, when it is completed, holds all of them but the energy E, which is stored now; the
+// others are stored, statement by statement, over the completed record. True when every one is
+// finite (their sum is; one that overflows only sends the pass the slow way).
+bool ElasticKinematicsAreClean(SimState& s, AngleTrig& crank) {
     crank = AngleTrig::of(s.Y(1));
     const double w1 = s.Y(6);
     const double X1 = crank.cosine * s.L1, Y1 = crank.sine * s.L1;
     const double VX1 = -s.L1 * w1 * crank.sine, VY1 = s.L1 * w1 * crank.cosine;
     const double E = TotalEnergyOf(s, {w1, s.Y(7), s.Y(8), s.Y(9), s.Y(10), Y1, s.Y(4)});
-    return isGood(X1 + Y1 + VX1 + VY1 + E);
+    if (!isGood(X1 + Y1 + VX1 + VY1 + E)) return false;
+    s.E = E;
+    return true;
 }
 
 // The record as a whole step and the pass so far leave it: the step's pending part written, then
