@@ -26,9 +26,23 @@ namespace {
 
 constexpr int kSlots = 10;
 
+// What a model does unless it says otherwise: its first evaluation is like the others, it keeps no
+// crank pin from one step to the next, and nothing of its record is read before it is completed.
+template <class Model>
+struct ModelDefaults {
+    template <class Evaluation>
+    void evaluateFirst(const SimState& s, const double* y, double T, Evaluation& e,
+                       const AngleTrig*) const {
+        static_cast<const Model&>(*this).evaluate(s, y, T, e);
+    }
+    template <class Evaluation>
+    static void storeForNextStep(SimState&, const Evaluation&) {}
+    static void keepStart(const SimState&, StepStart& start) { start.crankPinKept = false; }
+};
+
 // Each model: its evaluation on locals, the values in which its faults could hide, the slots of F it
 // writes (the others keep the record's values and are integrated all the same), its store.
-struct Elastic {
+struct Elastic : ModelDefaults<Elastic> {
     using Evaluation = ElasticEvaluation;
     // Every slot's trial point enters the next evaluation through sums, differences, products and
     // sines, and so the derivatives and the new state: no trial point needs a test of its own.
@@ -52,11 +66,9 @@ struct Elastic {
         for (int k = 1; k <= kSlots; ++k) f[k] = e.F[k];
     }
     void store(SimState& s, const Evaluation& e) const { StoreElastic<StoreAsTested>(s, e, law); }
-    static void storeForNextStep(SimState&, const Evaluation&) {}
-    static void keepStart(const SimState&, StepStart& start) { start.crankPinKept = false; }
 };
 
-struct Lagrange {
+struct Lagrange : ModelDefaults<Lagrange> {
     using Evaluation = LagrangeEvaluation;
     static constexpr bool kReadsEveryTrialPoint = false;  // Y(2..5) only integrated
     static constexpr std::array kUnreadWritten{2, 3, 4, 5};
@@ -64,10 +76,6 @@ struct Lagrange {
     void begin(const SimState& s, Evaluation& e) const { BeginLagrange(s, e); }
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
         EvaluateLagrange(s, y, T, law, e);
-    }
-    void evaluateFirst(const SimState& s, const double* y, double T, Evaluation& e,
-                       const AngleTrig*) const {
-        evaluate(s, y, T, e);
     }
     static constexpr bool kHiddenIsConstant = false;
     static double hidden(const Evaluation& e) {
@@ -92,7 +100,7 @@ struct Lagrange {
     }
 };
 
-struct Rotor {
+struct Rotor : ModelDefaults<Rotor> {
     using Evaluation = RotorEvaluation;
     static constexpr bool kReadsEveryTrialPoint = false;  // Y(6) alone
     static constexpr std::array kUnreadWritten{1};
@@ -100,10 +108,6 @@ struct Rotor {
     void begin(const SimState&, Evaluation&) const {}
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
         EvaluateRotor(s, y, T, law, e);
-    }
-    void evaluateFirst(const SimState& s, const double* y, double T, Evaluation& e,
-                       const AngleTrig*) const {
-        evaluate(s, y, T, e);
     }
     // J1 + J4, the same in every evaluation: the first one's stands for all four
     static constexpr bool kHiddenIsConstant = true;
@@ -113,8 +117,6 @@ struct Rotor {
         f[6] = e.F[6];
     }
     void store(SimState& s, const Evaluation& e) const { StoreRotor<StoreAsTested>(s, e, law); }
-    static void storeForNextStep(SimState&, const Evaluation&) {}
-    static void keepStart(const SimState&, StepStart& start) { start.crankPinKept = false; }
 };
 
 template <RecordWrites writes, class Model>
@@ -219,15 +221,15 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* st
 // the floating-point flags stay the project's.
 template <RecordWrites writes>
 [[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law, const AngleTrig* crank, StepStart* start) {
-    return Step<writes>(s, Elastic{law}, crank, start);
+    return Step<writes>(s, Elastic{{}, law}, crank, start);
 }
 template <RecordWrites writes>
 [[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law, StepStart* start) {
-    return Step<writes>(s, Lagrange{law}, nullptr, start);
+    return Step<writes>(s, Lagrange{{}, law}, nullptr, start);
 }
 template <RecordWrites writes>
 [[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law, StepStart* start) {
-    return Step<writes>(s, Rotor{law}, nullptr, start);
+    return Step<writes>(s, Rotor{{}, law}, nullptr, start);
 }
 
 }  // namespace

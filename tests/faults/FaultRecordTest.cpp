@@ -85,14 +85,14 @@ void LandCrankAt(SimState& s, const reference::Selections& sel, int stage, doubl
 void StepAsTheRunLoop(SimState& s, const Selections& sel) {
     PendingStep step;
     if (!step.take(s, sel, nullptr)) return RK4Step(s, sel);
+    // fields the step writes, among them all that the pass writes over: the moment; the Lagrange
+    // model's crank and rod; the elastic model's named state, crank pin and its velocity
     std::vector<double*> written = {&s.Ms};
-    if (sel.test) {
-    } else if (sel.lagrange) {
+    if (sel.lagrange && !sel.test)
         written.insert(written.end(), {&s.fi1, &s.w1, &s.X1, &s.Y1, &s.L2x, &s.fi2});
-    } else {
+    else if (!sel.test)
         written.insert(written.end(), {&s.fi1, &s.fi2, &s.X2, &s.Y2, &s.X3, &s.w1, &s.w2, &s.VX2, &s.VY2,
                                        &s.VX3, &s.X1, &s.Y1, &s.VX1, &s.VY1});
-    }
     for (double* field : written) *field = -12345;
     step.complete(s);
 }
