@@ -22,7 +22,11 @@ public:
     bool take(SimState& s, const Selections& sel, const AngleTrig* crank) {
         // a pending step of other selections wrote other fields, which this one would not write over
         if (pending_ && !sameSelections(sel)) return false;
-        if (!StraightLineStep<RecordWrites::ForTheNextStep>(s, sel, crank, &start_)) return false;
+        // the rotor's idle slots are worked out once for all the steps left pending: none of those
+        // steps writes F, and h changes only where the record is completed
+        if (!pending_ && sel.test) idle_ = RotorIdleSlots::of(s);
+        if (!StraightLineStep<RecordWrites::ForTheNextStep>(s, sel, crank, &start_, sel.test ? &idle_ : nullptr))
+            return false;
         if (pending_) return true;  // its selections are already those
         pending_ = true;
         sel_ = sel;
@@ -44,6 +48,7 @@ private:
     bool pending_ = false;
     Selections sel_;
     StepStart start_;  // what the step read that the run loop's pass writes over
+    RotorIdleSlots idle_{};  // the test rotor's, from the first step left pending
 };
 
 }  // namespace VENDRIMAR_NS

@@ -11,9 +11,12 @@ namespace VENDRIMAR_NS {
 inline double HalfWayTrial(double increment, double start) { return increment / 2 + start; }
 inline double FullWayTrial(double increment, double start) { return start + increment; }
 
-// The weighted sum, formed left to right: 2·K2 + K1 + 2·K3 + K4, over 6, plus the start point.
+// The weighted sum, formed left to right: 2·K2 + K1 + 2·K3 + K4, over 6; plus the start point.
+inline double WeightedIncrement(double k1, double k2, double k3, double k4) {
+    return (2 * k2 + k1 + 2 * k3 + k4) / 6;
+}
 inline double NewState(double k1, double k2, double k3, double k4, double start) {
-    return (2 * k2 + k1 + 2 * k3 + k4) / 6 + start;
+    return WeightedIncrement(k1, k2, k3, k4) + start;
 }
 
 }  // namespace VENDRIMAR_NS

@@ -10,7 +10,9 @@
 // comparison's operands are statements' results that also enter the derivatives. In an unread slot
 // whose derivative the model does not write either, the four increments are one value k, and the
 // halfway point k/2 + Y0 lies between Y0 and the full way's Y0 + k, where rounding keeps it: it is
-// finite when the full way's is, so only the full way's is taken.
+// finite when the full way's is, so only the full way's is taken; the same holds of the test
+// rotor's idle slots taken from their increments worked out beforehand, which a fault in h·F(k)
+// or in its weighted sum makes not finite.
 
 #include "control/StraightLineStep.h"
 
@@ -27,9 +29,12 @@ namespace {
 constexpr int kSlots = 10;
 
 // What a model does unless it says otherwise: its first evaluation is like the others, it keeps no
-// crank pin from one step to the next, and nothing of its record is read before it is completed.
+// crank pin from one step to the next, nothing of its record is read before it is completed, and
+// every slot is worked out in every stage.
 template <class Model>
 struct ModelDefaults {
+    static constexpr bool kIdleSlotsGiven = false;
+    static constexpr bool isIdle(int) { return false; }
     template <class Evaluation>
     void evaluateFirst(const SimState& s, const double* y, double T, Evaluation& e,
                        const AngleTrig*) const {
@@ -119,8 +124,17 @@ struct Rotor : ModelDefaults<Rotor> {
     void store(SimState& s, const Evaluation& e) const { StoreRotor<StoreAsTested>(s, e, law); }
 };
 
+// The rotor whose idle slots come with their increments.
+struct RotorOfIdleSlots : Rotor {
+    static constexpr bool kIdleSlotsGiven = true;
+    static constexpr bool isIdle(int k) { return k != 1 && k != 6; }
+    const RotorIdleSlots* idle;
+};
+
 template <RecordWrites writes, class Model>
 bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* start) {
+    // the idle slots' stage increments are not at hand to write the record whole
+    static_assert(writes == RecordWrites::ForTheNextStep || !Model::kIdleSlotsGiven);
     const double h = s.h;
     typename Model::Evaluation e;
     model.begin(s, e);
@@ -134,7 +148,7 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* st
     };
     for (int k = 1; k <= kSlots; ++k) {
         y0[k] = s.Y.unchecked(k);
-        f[k] = s.F.unchecked(k);
+        if (!Model::isIdle(k)) f[k] = s.F.unchecked(k);
     }
     const double tn = s.Tn + h;
     const double half = h / 2 + tn;
@@ -155,23 +169,34 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* st
     model.evaluateFirst(s, y0, tn, e, crank);
     derive();
     for (int k = 1; k <= kSlots; ++k) {
+        if (Model::isIdle(k)) continue;
         k1[k] = h * f[k];
         y[k] = HalfWayTrial(k1[k], y0[k]);
     }
     watchHalfway();
     evaluate(y, half);
     for (int k = 1; k <= kSlots; ++k) {
+        if (Model::isIdle(k)) continue;
         k2[k] = h * f[k];
         y[k] = HalfWayTrial(k2[k], y0[k]);
     }
     watchHalfway();
     evaluate(y, half);
     for (int k = 1; k <= kSlots; ++k) {
+        if (Model::isIdle(k)) continue;
         k3[k] = h * f[k];
         y[k] = FullWayTrial(k3[k], y0[k]);
     }
     evaluate(y, full);
     for (int k = 1; k <= kSlots; ++k) {
+        if constexpr (Model::kIdleSlotsGiven) {
+            if (Model::isIdle(k)) {
+                y[k] = FullWayTrial(model.idle->increment[k], y0[k]);
+                next[k] = model.idle->weighted[k] + y0[k];
+                watch[k] = y[k] + next[k];
+                continue;
+            }
+        }
         k4[k] = h * f[k];
         next[k] = NewState(k1[k], k2[k], k3[k], k4[k], y0[k]);
         watch[k] = Model::kReadsEveryTrialPoint ? next[k] : y[k] + next[k];  // y: the full way's
@@ -228,23 +253,38 @@ template <RecordWrites writes>
     return Step<writes>(s, Lagrange{{}, law}, nullptr, start);
 }
 template <RecordWrites writes>
-[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law, StepStart* start) {
+[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law, StepStart* start, const RotorIdleSlots* idle) {
+    if constexpr (writes == RecordWrites::ForTheNextStep)
+        if (idle) return Step<writes>(s, RotorOfIdleSlots{{{}, law}, idle}, nullptr, start);
     return Step<writes>(s, Rotor{{}, law}, nullptr, start);
 }
 
 }  // namespace
 
 template <RecordWrites writes>
-bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank, StepStart* start) {
+bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank, StepStart* start,
+                      const RotorIdleSlots* idle) {
     if (s.N != kSlots) return false;
-    if (sel.test) return RotorStep<writes>(s, sel.moment, start);
+    if (sel.test) return RotorStep<writes>(s, sel.moment, start, idle);
     if (sel.virtualDisplacements || sel.elastic == sel.lagrange) return false;
     if (sel.elastic) return ElasticStep<writes>(s, sel.moment, crank, start);
     return LagrangeStep<writes>(s, sel.moment, start);
 }
 
-template bool StraightLineStep<RecordWrites::Whole>(SimState&, const Selections&, const AngleTrig*, StepStart*);
+template bool StraightLineStep<RecordWrites::Whole>(SimState&, const Selections&, const AngleTrig*, StepStart*,
+                                                    const RotorIdleSlots*);
 template bool StraightLineStep<RecordWrites::ForTheNextStep>(SimState&, const Selections&, const AngleTrig*,
-                                                             StepStart*);
+                                                             StepStart*, const RotorIdleSlots*);
+
+RotorIdleSlots RotorIdleSlots::of(const SimState& s) {
+    RotorIdleSlots idle{};
+    const double* F = s.F.array();
+    for (int k = 1; k <= kSlots; ++k) {
+        const double increment = s.h * F[k];
+        idle.increment[k] = increment;
+        idle.weighted[k] = WeightedIncrement(increment, increment, increment, increment);
+    }
+    return idle;
+}
 
 }  // namespace VENDRIMAR_NS

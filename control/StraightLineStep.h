@@ -20,6 +20,16 @@ struct StepStart {
     double X1 = 0, Y1 = 0, L2x = 0, fi2 = 0;
 };
 
+// The test rotor neither reads nor writes its slots other than 1 and 6. A step carries each of them
+// on by the increment h·F(k), the same in all four stages, and so adds to it the same weighted
+// increment as long as h and F stay as they are: worked out once for many steps, which need then
+// only the two sums, the full way's trial point and the new state.
+struct RotorIdleSlots {
+    double increment[11];  // h·F(k)
+    double weighted[11];   // (2·k + k + 2·k + k) / 6 of it
+    static RotorIdleSlots of(const SimState& s);
+};
+
 // The Runge-Kutta step of the selected model taken straight through on locals, each sine and cosine
 // once per evaluation and nothing stored until the end. It tests, once at the end, the few values
 // through which any fault of the step must pass, and then writes the record. Returns false, with
@@ -27,9 +37,10 @@ struct StepStart {
 // model selected): the caller then takes the step statement by statement, which stops at the
 // faulting statement. crank, when given, may hold the sine and cosine of the crank angle Y(1) (used
 // by the elastic model when it is of that very angle).
-// start, written only by a step that leaves its record in part, receives what it read.
+// start, written only by a step that leaves its record in part, receives what it read. Such a step
+// takes the test rotor's idle slots from idle, when given (RotorIdleSlots).
 template <RecordWrites writes = RecordWrites::Whole>
 bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank = nullptr,
-                      StepStart* start = nullptr);
+                      StepStart* start = nullptr, const RotorIdleSlots* idle = nullptr);
 
 }  // namespace VENDRIMAR_NS

@@ -81,10 +81,13 @@ void LandCrankAt(SimState& s, const reference::Selections& sel, int stage, doubl
 
 // The step as the run loop takes it between two updates: left pending when it is clean, then the
 // fields it writes spoilt, as the pass after it writes over some of them, and the record completed.
-// The outcome must be the step's own, with or without a fault.
+// The outcome must be the step's own, with or without a fault; and what the pending step wrote for
+// the next step to read (the new state, its start, the time base, the Lagrange model's crank pin and
+// rod) must be what the completed record holds.
 void StepAsTheRunLoop(SimState& s, const Selections& sel) {
     PendingStep step;
     if (!step.take(s, sel, nullptr)) return RK4Step(s, sel);
+    const SimState pending = s;
     // fields the step writes, among them all that the pass writes over: the moment; the Lagrange
     // model's crank and rod; the elastic model's named state, crank pin and its velocity
     std::vector<double*> written = {&s.Ms};
@@ -95,6 +98,13 @@ void StepAsTheRunLoop(SimState& s, const Selections& sel) {
                                        &s.VX3, &s.X1, &s.Y1, &s.VX1, &s.VY1});
     for (double* field : written) *field = -12345;
     step.complete(s);
+
+    SimState readNext = pending;
+    readNext.Y = s.Y, readNext.Y0 = s.Y0, readNext.Tn = s.Tn;
+    if (sel.lagrange && !sel.test)
+        readNext.X1 = s.X1, readNext.Y1 = s.Y1, readNext.L2x = s.L2x, readNext.fi2 = s.fi2;
+    EXPECT_EQ(RecordDifferences(readNext, pending), std::vector<std::string>{})
+        << "field: completed / left pending";
 }
 
 struct Outcome {

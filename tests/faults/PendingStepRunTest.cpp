@@ -28,6 +28,8 @@ struct RunCase {
     int stopAtPump = 3;  // pressed in this turn of the pump
     bool startInPump = false;  // Start pressed again in the first turn, which nests a run
     const char* message = "";  // the message that ends the run, or a part of it
+    std::vector<std::pair<int, double>> derivativesLeft = {};  // F(k) as an earlier run left it
+    std::vector<std::pair<TextBox, const char*>> typedInFirstPump = {};
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
@@ -43,10 +45,13 @@ RunOutcome RunTheCase(const RunCase& c, bool stepsWrittenWhole) {
     t.sim.stepsWrittenWhole = stepsWrittenWhole;
     for (const auto& [box, text] : c.texts) t.setText(box, text);
     for (OptionButton o : c.options) t.win.select(o);
+    for (const auto& [k, value] : c.derivativesLeft) t.s.F(k) = value;
     if (c.angleLimit) t.win.checks[CheckBox::Check21] = 1;
     RunOutcome out;
     t.win.onPump = [&](int pump) {
         out.atPumps.push_back(t.s);
+        if (pump == 1)
+            for (const auto& [box, text] : c.typedInFirstPump) t.setText(box, text);
         if (c.startInPump && pump == 1) Start(t.sim);
         if (pump >= c.stopAtPump) t.win.loadedWindows = 0;
     };
@@ -92,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {{Text7, "10"}, {Text17, "100"}, {Text16, "89,995"}, {Text52, "1"}},
                 {Option9}},
         RunCase{"test_mode", {{Text8, "5"}}, {Option1}},
+        // the rotor's idle slots carried on by what an earlier run left in F, and h typed anew
+        RunCase{"test_mode_idle_slots_moving", {{Text8, "5"}}, {Option1}, false, 4, false, "",
+                {{2, 0.5}, {3, -2}, {7, 3e5}, {8, 1e-300}, {10, -0.0}}, {{Text18, "0,00003"}}},
+        // an idle slot overflows between two updates (h = 1: it grows by 1E+306 a step)
+        RunCase{"test_mode_idle_slot_overflows", {{Text8, "5"}, {Text18, "1"}}, {Option1}, false, 50, false,
+                kDisplay, {{4, 1e306}}},
         RunCase{"update_every_step", {{Text7, "10"}, {Text52, "1"}}, {}},
         // the sweep of 16.5·Mt ends every 17 steps, between the updates
         RunCase{"sweep_ends_between_updates", {{Text7, "10"}, {Text11, "0,00001"}}, {Option9}},
