@@ -95,7 +95,7 @@ std::vector<double> SpeedRatios(const Variant& a, const Variant& b) {
 }
 
 void PrintRatio(const char* what, const std::vector<double>& r, bool judged) {
-    std::printf("    %-20s %6.3f   quartiles %5.3f-%5.3f   range %5.3f-%5.3f", what, Quantile(r, 0.5),
+    std::printf("    %-29s %6.3f   quartiles %5.3f-%5.3f   range %5.3f-%5.3f", what, Quantile(r, 0.5),
                 Quantile(r, 0.25), Quantile(r, 0.75), Quantile(r, 0), Quantile(r, 1));
     if (judged)
         std::printf("   target >= %.1f: %s", kTarget, Quantile(r, 0.5) >= kTarget ? "met" : "NOT MET");
@@ -103,10 +103,15 @@ void PrintRatio(const char* what, const std::vector<double>& r, bool judged) {
 }
 
 void Compare(StepModel model, int rounds, double blockSeconds) {
-    Variant v[] = {{"yardstick", YardstickStepper(model), {}},
-                   {"checked", PendingStepper(model), {}},
-                   {"whole", CheckedStepper(model), {}},
-                   {"unchecked", UncheckedStepper(model), {}}};
+    std::vector<Variant> v;
+    v.push_back({"yardstick", YardstickStepper(model), {}});
+    v.push_back({"checked", PendingStepper(model), {}});
+    v.push_back({"whole", CheckedStepper(model), {}});
+    v.push_back({"unchecked", UncheckedStepper(model), {}});
+    // the rotor's run loop works its idle slots' increments out once for many steps, which the
+    // plain yardstick redoes every step; the yardstick that does the same judges the checks
+    const bool idleOnce = model == StepModel::TestRotor;
+    if (idleOnce) v.push_back({"yardstick(idle once)", YardstickStepper(model, true), {}});
     Variant &yard = v[0], &checked = v[1], &whole = v[2], &unchecked = v[3];
 
     // a block of the yardstick's steps lasts about blockSeconds; every variant makes as many
@@ -115,7 +120,7 @@ void Compare(StepModel model, int rounds, double blockSeconds) {
 
     // the variants in an order that turns and reverses from round to round; round 0 warms up and
     // is not kept
-    constexpr int kVariants = 4;
+    const int kVariants = static_cast<int>(v.size());
     for (int round = 0; round <= rounds; ++round)
         for (int j = 0; j < kVariants; ++j) {
             const int turned = (j + round) % kVariants;
@@ -129,7 +134,8 @@ void Compare(StepModel model, int rounds, double blockSeconds) {
     std::printf("  %-11s blocks of %ld steps:", StepModelName(model), steps);
     for (const Variant& x : v) std::printf("   %s %.3f M steps/s", x.name, 1e-6 / Quantile(x.secondsPerStep, 0.5));
     std::printf("\n");
-    PrintRatio("checked/yardstick", SpeedRatios(checked, yard), true);
+    if (idleOnce) PrintRatio("checked/yardstick(idle once)", SpeedRatios(checked, v[4]), true);
+    PrintRatio("checked/yardstick", SpeedRatios(checked, yard), !idleOnce);
     PrintRatio("whole/yardstick", SpeedRatios(whole, yard), false);
     PrintRatio("unchecked/yardstick", SpeedRatios(unchecked, yard), false);
 }
@@ -145,6 +151,7 @@ int Count(const char* modelName, const char* variant, long steps) {
     if (!ModelNamed(modelName, model)) return std::fprintf(stderr, "no model %s\n", modelName), 2;
     std::unique_ptr<Stepper> s;
     if (std::strcmp(variant, "yardstick") == 0) s = YardstickStepper(model);
+    if (std::strcmp(variant, "yardstick_idle_once") == 0) s = YardstickStepper(model, true);
     if (std::strcmp(variant, "checked") == 0) s = PendingStepper(model);
     if (std::strcmp(variant, "whole") == 0) s = CheckedStepper(model);
     if (std::strcmp(variant, "unchecked") == 0) s = UncheckedStepper(model);

@@ -23,6 +23,7 @@ public:
 std::unique_ptr<Stepper> CheckedStepper(StepModel m);         // every step's record written whole
 std::unique_ptr<Stepper> PendingStepper(StepModel m);         // as the run loop takes it
 std::unique_ptr<Stepper> UncheckedStepper(StepModel m);       // the run loop's, without the checks
-std::unique_ptr<Stepper> YardstickStepper(StepModel m);
+// idleSlotsOnce: the test rotor's idle slots' increments worked out once, as the run loop does
+std::unique_ptr<Stepper> YardstickStepper(StepModel m, bool idleSlotsOnce = false);
 
 }  // namespace vendrimar::bench
