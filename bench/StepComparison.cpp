@@ -109,7 +109,7 @@ void Compare(StepModel model, int rounds, double blockSeconds) {
     v.push_back({"whole", CheckedStepper(model), {}});
     v.push_back({"unchecked", UncheckedStepper(model), {}});
     // the rotor's run loop works its idle slots' increments out once for many steps, which the
-    // plain yardstick redoes every step; the yardstick that does the same judges the checks
+    // yardstick redoes every step; a yardstick that does the same shows what the rest costs
     const bool idleOnce = model == StepModel::TestRotor;
     if (idleOnce) v.push_back({"yardstick(idle once)", YardstickStepper(model, true), {}});
     Variant &yard = v[0], &checked = v[1], &whole = v[2], &unchecked = v[3];
@@ -134,8 +134,8 @@ void Compare(StepModel model, int rounds, double blockSeconds) {
     std::printf("  %-11s blocks of %ld steps:", StepModelName(model), steps);
     for (const Variant& x : v) std::printf("   %s %.3f M steps/s", x.name, 1e-6 / Quantile(x.secondsPerStep, 0.5));
     std::printf("\n");
-    if (idleOnce) PrintRatio("checked/yardstick(idle once)", SpeedRatios(checked, v[4]), true);
-    PrintRatio("checked/yardstick", SpeedRatios(checked, yard), !idleOnce);
+    PrintRatio("checked/yardstick", SpeedRatios(checked, yard), true);
+    if (idleOnce) PrintRatio("checked/yardstick(idle once)", SpeedRatios(checked, v[4]), false);
     PrintRatio("whole/yardstick", SpeedRatios(whole, yard), false);
     PrintRatio("unchecked/yardstick", SpeedRatios(unchecked, yard), false);
 }
