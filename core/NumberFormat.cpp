@@ -1,7 +1,9 @@
 #include "core/NumberFormat.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -38,32 +40,6 @@ bool isWellFormed(std::string_view t) {
     return i == t.size();
 }
 
-// The decimal exponent of the leading significant digit of a well-formed text that is not zero:
-// 2 for "123,4", -3 for "0,00123", 400 for "1E400". The exponent is read saturated.
-long long leadingDecade(std::string_view t) {
-    std::size_t i = (t.front() == '+' || t.front() == '-') ? 1 : 0;
-    long long integerDigits = 0, digits = 0, firstSignificant = -1;
-    bool fraction = false;
-    for (; i < t.size() && (isDigit(t[i]) || t[i] == ','); ++i) {
-        if (t[i] == ',') {
-            fraction = true;
-            continue;
-        }
-        if (!fraction) ++integerDigits;
-        if (firstSignificant < 0 && t[i] != '0') firstSignificant = digits;
-        ++digits;
-    }
-    long long exponent = 0;
-    if (i < t.size()) {  // past the E or e
-        ++i;
-        const bool negative = t[i] == '-';
-        if (t[i] == '+' || t[i] == '-') ++i;
-        for (; i < t.size(); ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 1'000'000'000'000LL);
-        if (negative) exponent = -exponent;
-    }
-    return integerDigits - 1 - firstSignificant + exponent;
-}
-
 }  // namespace
 
 std::optional<double> parseReal(std::string_view text) {
@@ -79,19 +55,18 @@ std::optional<double> parseReal(std::string_view text) {
         large.resize(t.size());
         c = large.data();
     }
-    // std::from_chars reads the C library's own format whatever the locale, correctly rounded; it
-    // wants a point for the comma and no plus sign
+    // fast_float reads the C library's own format whatever the locale, correctly rounded, as
+    // std::from_chars does where the standard library has it; it wants a point for the comma and no
+    // plus sign
     const std::string_view unsigned_ = t.front() == '+' ? t.substr(1) : t;
     for (std::size_t i = 0; i < unsigned_.size(); ++i) c[i] = unsigned_[i] == ',' ? '.' : unsigned_[i];
 
     double v = 0;
-    const auto [end, ec] = std::from_chars(c, c + unsigned_.size(), v, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        // beyond the double range either way: an overflow is refused, an underflow is zero
-        if (leadingDecade(t) >= 0) return std::nullopt;
-        return t.front() == '-' ? -0.0 : 0.0;
-    }
+    const auto [end, ec] = fast_float::from_chars(c, c + unsigned_.size(), v, fast_float::chars_format::general);
     if (ec != std::errc{} || end != c + unsigned_.size()) return std::nullopt;  // never for a well-formed text
+    // beyond the double range either way: an overflow (rounded to infinity) is refused, an underflow
+    // is zero or a subnormal, as rounded
+    if (std::isinf(v)) return std::nullopt;
     return v;
 }
 
@@ -108,13 +83,14 @@ std::string_view formatReal(double value, char (&buf)[kRealTextSize]) {
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     if (value == 0.0) return "0";  // negative zero included
 
-    // %.15G: general format with 15 significant digits, trailing zeros dropped.
-    const auto res = std::to_chars(buf, buf + kRealTextSize, value, std::chars_format::general, 15);
-    for (char* p = buf; p != res.ptr; ++p) {
-        if (*p == '.') *p = ',';
-        else if (*p == 'e') *p = 'E';
+    // %.15G: general format with 15 significant digits, trailing zeros dropped, whatever the locale
+    // (fmt takes none unless told); at most "-1.23456789012345E-308", well inside the buffer
+    const auto res = fmt::format_to_n(buf, kRealTextSize, FMT_STRING("{:.15G}"), value);
+    const std::size_t size = std::min<std::size_t>(res.size, kRealTextSize);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (buf[i] == '.') buf[i] = ',';
     }
-    return {buf, static_cast<std::size_t>(res.ptr - buf)};
+    return {buf, size};
 }
 
 }  // namespace vendrimar

@@ -8,7 +8,9 @@ RunRecording::RunRecording(WindowOps& window, std::size_t capacity)
 void RunRecording::runStarted() {
     // the boxes as Start has just read them, for the first line of an export
     setUp_ = ReadSetUp(window_);
-    if (!rows_) rows_ = std::make_unique_for_overwrite<UpdateReadouts[]>(capacity_);
+    // default-initialised, as make_unique_for_overwrite would (not every standard library the program is
+    // built with has it)
+    if (!rows_) rows_.reset(new UpdateReadouts[capacity_]);
     clear();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // The sine and cosine of one angle, worked out once for the next to need them: the run loop's pass
 // after a step takes those of the crank angle Y(1), and so does the next step's first evaluation.
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
+#include "core/Bits.h"
 #include "core/Checked.h"
 
 namespace VENDRIMAR_NS {
@@ -19,7 +18,7 @@ struct AngleTrig {
     // Bit for bit the angle they were taken of (−0 and +0 have sines of their own signs): then they
     // are the very values std::sin and std::cos give for a.
     bool isOf(double a) const {
-        return std::bit_cast<std::uint64_t>(angle) == std::bit_cast<std::uint64_t>(a);
+        return bitsOf(angle) == bitsOf(a);
     }
 };
 

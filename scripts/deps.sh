@@ -3,7 +3,8 @@
 # and the packaging check add their own), the missing ones only; sudo when not root. apt-get update
 # runs only when something is missing.
 set -euo pipefail
-packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n "$@")
+packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n libfast-float-dev libfmt-dev
+  "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
