@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <string>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/WindowBenchmarks.h"
@@ -18,6 +19,7 @@
 #include "core/BoxIO.h"
 #include "core/NumberFormat.h"
 #include "core/Parameters.h"
+#include "core/Readouts.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
 #include "ui/Form1.h"
@@ -104,36 +106,36 @@ struct UpdatedWindow : ShownWindow {
     Sim& sim() { return form->sim(); }
 };
 
-constexpr TextBox kReadouts[] = {Text10, Text31, Text32, Text33, Text34, Text35, Text36,
-                                 Text37, Text38, Text39, Text40, Text41, Text42, Text43,
-                                 Text44, Text45, Text46, Text47, Text48, Text49, Text50};
-
-// the values an update shows, in the order it shows them
-void readoutValues(const SimState& s, double (&v)[21]) {
-    const double shown[21] = {s.T,    s.fi1 * 180 / s.Pi, s.w1,  s.fi2 * 180 / s.Pi, s.w2, s.VX1,
-                              s.VY1,  s.VX2, s.VY2, s.VX3, (s.E - s.E0) * 100 / s.E0, s.F21X,
-                              s.Fj21X, s.F21Y, s.Fj21Y, s.F23X, s.Fj23X, s.F23Y, s.Fj23Y, s.MJ1, s.MJ2};
-    for (int i = 0; i < 21; ++i) v[i] = shown[i];
-}
+// The read-outs an update writes, and the values it shows, in the order it shows them.
+struct UpdateWrites {
+    explicit UpdateWrites(const SimState& s) {
+        for (const Readout& r : kReadouts)
+            if (r.written == Written::Update) {
+                boxes.push_back(r.box);
+                v[0].push_back(ReadoutValue(s, r.formed, r.field));
+            }
+        for (double x : v[0]) v[1].push_back(x * 1.000001 + 1e-9);
+    }
+    std::vector<TextBox> boxes;
+    std::vector<double> v[2];
+};
 
 // Two sets of values shown in turn, so that every write changes its box as in a run.
 struct ChangingValues {
-    explicit ChangingValues(const SimState& s) {
-        readoutValues(s, v[0]);
-        for (int i = 0; i < 21; ++i) v[1][i] = v[0][i] * 1.000001 + 1e-9;
+    explicit ChangingValues(const SimState& s) : writes(s) {}
+    const std::vector<double>& next() { return writes.v[turn ^= 1]; }
+    void show(WindowOps& ops) {
+        const auto& v = next();
+        for (std::size_t i = 0; i < v.size(); ++i) ShowReal(ops, writes.boxes[i], v[i]);
     }
-    const double (&next())[21] { return v[turn ^= 1]; }
-    double v[2][21];
+    UpdateWrites writes;
     int turn = 0;
 };
 
 void BM_UpdateReadouts(benchmark::State& state) {
     UpdatedWindow w;
     ChangingValues values(w.sim().s);
-    for (auto _ : state) {
-        const auto& v = values.next();
-        for (int i = 0; i < 21; ++i) ShowReal(w.form->windowOps(), kReadouts[i], v[i]);
-    }
+    for (auto _ : state) values.show(w.form->windowOps());
 }
 
 void BM_UpdateNumberFormat(benchmark::State& state) {
@@ -166,8 +168,7 @@ void BM_Paint(benchmark::State& state) {
     ChangingValues values(w.sim().s);
     for (auto _ : state) {
         state.PauseTiming();
-        const auto& v = values.next();
-        for (int i = 0; i < 21; ++i) ShowReal(w.form->windowOps(), kReadouts[i], v[i]);
+        values.show(w.form->windowOps());
         PlotTraces(w.sim().s, w.sim().Picture2, ReadTickedTraces(w.sim().win));
         DrawMechanism(w.sim().s, w.sim().Picture1);
         state.ResumeTiming();

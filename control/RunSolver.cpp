@@ -13,6 +13,7 @@
 #include "control/RK4Step.h"
 #include "core/BoxIO.h"
 #include "core/Parameters.h"
+#include "core/Readouts.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
 #include "models/Kinematics.h"
@@ -27,13 +28,17 @@ const char* const kIncompatibleParameters =
 
 TickedTraces ReadTickedTraces(WindowOps& win) {
     TickedTraces ticks;
-    for (int box = 1; box <= 20; ++box) ticks.ticked[box] = win.checkValue(static_cast<CheckBox>(box)) == 1;
+    for (int box = 1; box <= kTraceCount; ++box) ticks.ticked[box] = win.checkValue(static_cast<CheckBox>(box)) == 1;
     return ticks;
 }
 
 namespace {
 
 constexpr const char* kSolvingError = "Ошибка решения уравнений";
+
+// The box a run's end writes the time into.
+constexpr const Readout& kTimeReadout = kReadouts[0];
+static_assert(kTimeReadout.field == &SimState::T);
 
 enum class Pass { Plain, Update, AngleLimit };
 enum class RunEnd { Ended, Unloaded };
@@ -42,9 +47,16 @@ enum class RunEnd { Ended, Unloaded };
 enum class Handler { Solving, Display };
 
 // One read-out: its box shows the value, and the update's record notes it.
-void Show(Sim& sim, UpdateReadouts& shown, int column, double value) {
-    ShowReal(sim.win, kReadoutBoxes[column], value);
-    shown.set(column, value);
+void Show(Sim& sim, UpdateReadouts& shown, std::size_t row, double value) {
+    ShowReal(sim.win, kReadouts[row].box, value);
+    shown.set(static_cast<int>(row), value);
+}
+
+// The read-outs Start writes: an update notes what their boxes show.
+void NoteStartReadouts(const SimState& s, UpdateReadouts& shown) {
+    for (std::size_t row = 0; row < kReadouts.size(); ++row)
+        if (kReadouts[row].written == Written::Start)
+            shown.set(static_cast<int>(row), ReadoutValue(s, kReadouts[row].formed, kReadouts[row].field));
 }
 
 // Test mode: the integrated rotor angle against the reference curve drawn at Start.
@@ -68,11 +80,9 @@ Pass TestPass(Sim& sim, Handler& armed, PendingStep& step) {
     UpdateReadouts shown;
     shown.model = RunModel::Test;
     shown.sinusoidalMoment = ReadSelections(sim.win).moment == MomentLaw::Sinusoidal;
-    Show(sim, shown, 1, s.fi1);
-    Show(sim, shown, 2, s.w1);
-    Show(sim, shown, 5, s.J1);
-    Show(sim, shown, 19, -s.Ms);
-    Show(sim, shown, 0, s.T);
+    for (std::size_t row : kTestWrites)
+        Show(sim, shown, row, ReadoutValue(s, kReadouts[row].testFormed, kReadouts[row].testField));
+    NoteStartReadouts(s, shown);
     if (sim.updates) sim.updates->updateShown(shown);
     return Pass::Update;
 }
@@ -89,7 +99,7 @@ RunModel ModelInUse(const Selections& sel) {
     return RunModel::None;
 }
 
-// The read-outs in the order of kReadoutBoxes; each value is noted as it is shown, so that a fault
+// The read-outs in the order of their table; each value is noted as it is shown, so that a fault
 // in one leaves the boxes before it written, as the window shows them.
 void ShowSolutionReadouts(Sim& sim) {
     const SimState& s = sim.s;
@@ -98,27 +108,10 @@ void ShowSolutionReadouts(Sim& sim) {
     const Selections sel = ReadSelections(sim.win);
     shown.model = ModelInUse(sel);
     shown.sinusoidalMoment = sel.moment == MomentLaw::Sinusoidal;
-    Show(sim, shown, 0, s.T);
-    Show(sim, shown, 1, chk(s.fi1 * 180 / s.Pi));
-    Show(sim, shown, 2, s.w1);
-    Show(sim, shown, 3, chk(s.fi2 * 180 / s.Pi));
-    Show(sim, shown, 4, s.w2);
-    Show(sim, shown, 5, s.VX1);
-    Show(sim, shown, 6, s.VY1);
-    Show(sim, shown, 7, s.VX2);
-    Show(sim, shown, 8, s.VY2);
-    Show(sim, shown, 9, s.VX3);
-    Show(sim, shown, 10, chk((s.E - s.E0) * 100 / s.E0));
-    Show(sim, shown, 11, s.F21X);
-    Show(sim, shown, 12, s.Fj21X);
-    Show(sim, shown, 13, s.F21Y);
-    Show(sim, shown, 14, s.Fj21Y);
-    Show(sim, shown, 15, s.F23X);
-    Show(sim, shown, 16, s.Fj23X);
-    Show(sim, shown, 17, s.F23Y);
-    Show(sim, shown, 18, s.Fj23Y);
-    Show(sim, shown, 19, s.MJ1);
-    Show(sim, shown, 20, s.MJ2);
+    for (std::size_t row = 0; row < kReadouts.size(); ++row)
+        if (kReadouts[row].written == Written::Update)
+            Show(sim, shown, row, ReadoutValue(s, kReadouts[row].formed, kReadouts[row].field));
+    NoteStartReadouts(s, shown);
     if (sim.updates) sim.updates->updateShown(shown);
 }
 
@@ -230,14 +223,14 @@ void StepOn(Sim& sim, const WindowSelections& selected, AngleTrig& crank, Pendin
     RK4Step(s, selected.step, &crank);
 }
 
-// The oscillogram's sweep time; the sweep is 16.5 cm wide, and at its end the oscillogram starts
+// The oscillogram's sweep time; at the end of the sweep the oscillogram starts
 // afresh (a drawing, which reads nothing of the record).
 void AdvanceSweep(Sim& sim, PendingStep& step) {
     SimState& s = sim.s;
     bool sweepEnds = false;
     try {
         set(s.Tsw, s.Tsw + s.h);
-        sweepEnds = s.Tsw >= chk(16.5 * s.Mt);
+        sweepEnds = s.Tsw >= chk(kSweepWidth * s.Mt);
     } catch (const RunTimeError&) {
         step.complete(s);
         throw;
@@ -314,7 +307,7 @@ void RunSolver(Sim& sim) {
     }
     // a closed main window is left alone, the time read-out included
     if (end == RunEnd::Unloaded || !sim.win.mainWindowLoaded()) return;
-    ShowReal(sim.win, TextBox::Text10, sim.s.T);
+    ShowReal(sim.win, kTimeReadout.box, sim.s.T);
 }
 
 void Stop(Sim& sim) {

@@ -9,6 +9,7 @@
 #include "control/RunSolver.h"
 #include "core/BoxIO.h"
 #include "core/Parameters.h"
+#include "core/Readouts.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
 #include "models/Kinematics.h"
@@ -66,6 +67,12 @@ void DropFailedDerivatives(SimState& s) {
         if (!std::isfinite(s.F(k))) s.F(k) = 0;
 }
 
+// The read-outs Start writes, once the initial energy is known.
+void ShowStartReadouts(const SimState& s, WindowOps& win) {
+    for (const Readout& r : kReadouts)
+        if (r.written == Written::Start) ShowReal(win, r.box, ReadoutValue(s, r.formed, r.field));
+}
+
 void ZeroAccumulators(SimState& s) {
     s.Tn = 0;
     s.Tsw = 0;
@@ -93,7 +100,7 @@ void Start(Sim& sim) {
         DeriveParameters(s);
         RigidKinematics(s);
         set(s.E0, TotalEnergy(s));
-        ShowReal(sim.win, TextBox::Text30, s.E0);
+        ShowStartReadouts(s, sim.win);
         FirstScreenCoordinates(s);
         // the grids go over the old pictures, so earlier runs stay visible beneath the new one
         DrawMechanismGrid(s, sim.Picture1);

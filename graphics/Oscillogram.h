@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "core/Readouts.h"
 #include "core/SimState.h"
 #include "core/Surface.h"
 #include "core/WindowOps.h"
@@ -10,7 +11,7 @@ namespace VENDRIMAR_NS {
 // The read-outs' check boxes Check1 .. Check20 as the window shows them now: which quantities the
 // oscillogram plots.
 struct TickedTraces {
-    std::array<bool, 21> ticked{};  // by the box's number; slot 0 unused
+    std::array<bool, kTraceCount + 1> ticked{};  // by the box's number; slot 0 unused
     bool operator()(CheckBox box) const { return ticked[static_cast<int>(box)]; }
 };
 

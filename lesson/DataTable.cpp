@@ -9,24 +9,16 @@
 namespace vendrimar::lesson {
 namespace {
 
-// The header of each read-out column, in the order of kReadoutBoxes.
-constexpr std::array<std::string_view, kReadoutCount> kColumnHeaders{
-    "T, с",      "fi1, град", "w1, рад/с",  "fi2, град",  "w2, рад/с",  "VX1, м/с",  "VY1, м/с",
-    "VX2, м/с",  "VY2, м/с",  "VX3, м/с",   "dE, %",      "F21X, н",    "Fj21X, н",  "F21Y, н",
-    "Fj21Y, н",  "F23X, н",   "Fj23X, н",   "F23Y, н",    "Fj23Y, н",   "MJ1, н*м",  "MJ2, н*м",
-};
-// The test mode keeps the boxes' labels but writes other quantities into three of them: the rotor's
-// angle in radians in fi1, its moment of inertia J1 in VX1 and the moment on it in MJ1. A table of
-// the test mode alone names those; a table with both modes names both.
-struct TestColumn {
-    int column;
-    std::string_view test, both;
-};
-constexpr std::array<TestColumn, 3> kTestColumns{{
-    {1, "fi1: угол ротора, рад", "fi1, град (Тест: угол ротора, рад)"},
-    {5, "VX1: J1 ротора, кг*м^2", "VX1, м/с (Тест: J1 ротора, кг*м^2)"},
-    {19, "MJ1: момент на роторе, н*м", "MJ1, н*м (Тест: момент на роторе, н*м)"},
-}};
+// A read-out's column is headed "symbol, unit". The test mode keeps the boxes' labels but writes
+// other quantities into three of them: the rotor's angle in radians in fi1, its moment of inertia J1
+// in VX1 and the moment on it in MJ1. A table of the test mode alone names those ("fi1: угол ротора,
+// рад"); a table with both modes names both ("fi1, град (Тест: угол ротора, рад)").
+std::string columnHeader(const Readout& r, bool test, bool solution) {
+    const std::string plain = std::string(r.symbol) + ", " + std::string(r.unit);
+    if (!test || r.testMeaning.empty()) return plain;
+    if (!solution) return std::string(r.symbol) + ": " + std::string(r.testMeaning);
+    return plain + " (Тест: " + std::string(r.testMeaning) + ")";
+}
 constexpr std::string_view kModelHeader = "модель";
 constexpr std::string_view kMomentHeader = "момент сопротивления";
 
@@ -54,10 +46,7 @@ void writeCell(std::ostream& out, std::string_view cell, const Dialect& d) {
 void writeHeader(std::ostream& out, const RunRecording& recording, const Dialect& d) {
     bool test = false, solution = false;
     for (std::size_t r = 0; r < recording.size(); ++r) (recording.row(r).model == RunModel::Test ? test : solution) = true;
-    std::array<std::string_view, kReadoutCount> headers = kColumnHeaders;
-    if (test)
-        for (const TestColumn& c : kTestColumns) headers[c.column] = solution ? c.both : c.test;
-    for (std::string_view h : headers) out << h << d.separator;
+    for (const Readout& r : kReadouts) out << columnHeader(r, test, solution) << d.separator;
     out << kModelHeader << d.separator << kMomentHeader << d.lineEnd;
 }
 

@@ -5,7 +5,8 @@ namespace vendrimar::lesson {
 LessonSetUp DefaultSetUp() {
     LessonSetUp s;
     for (std::size_t i = 0; i < kParameters.size(); ++i) s.text[i] = kParameters[i].defaultText;
-    for (int check = 11; check <= 14; ++check) s.plotted[check - 1] = true;  // fi1, w1, fi2, w2
+    for (const Readout& r : kReadouts)
+        if (r.hasTrace()) s.plotted[static_cast<std::size_t>(r.trace.check) - 1] = r.trace.tickedAtLoad;
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/Parameters.h"
+#include "core/Readouts.h"
 #include "core/WindowOps.h"
 
 namespace vendrimar::lesson {
@@ -16,11 +17,14 @@ enum class Mode { Solution, Test };      // Option2 "Решение", Option1 "�
 enum class Method { Elastic, Lagrange };  // Option8, Option9; the other two are never enabled
 enum class Moment { Constant, Sine };     // Option5 "Ms=M0", Option4 "Ms=M0*Sin(w0*T)"
 
-// The check boxes that put a read-out on the oscillogram, Check1 .. Check20, by their labels.
-inline constexpr std::array<std::string_view, 20> kPlotNames{
-    "F21X", "Fj21X", "F21Y", "Fj21Y", "F23X", "Fj23X", "F23Y", "Fj23Y", "MJ1", "MJ2",
-    "fi1",  "w1",    "fi2",  "w2",    "VX1",  "VY1",   "VX2",  "VY2",   "VX3", "dE%",
-};
+// The check boxes that put a read-out on the oscillogram, Check1 .. Check20, by their read-outs'
+// labels.
+inline constexpr std::array<std::string_view, kTraceCount> kPlotNames = [] {
+    std::array<std::string_view, kTraceCount> names{};
+    for (const Readout& r : kReadouts)
+        if (r.hasTrace()) names[static_cast<std::size_t>(r.trace.check) - 1] = r.label;
+    return names;
+}();
 inline CheckBox plotBox(std::size_t i) { return static_cast<CheckBox>(static_cast<int>(i) + 1); }
 
 struct LessonSetUp {

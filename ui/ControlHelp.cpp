@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/NumberFormat.h"
 #include "core/Parameters.h"
+#include "core/Readouts.h"
 #include "ui/Form2.h"
 #include "ui/Keyboard.h"
 #include "ui/PictureBox.h"
@@ -24,6 +26,12 @@ using enum OptionButton;
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A number as the window writes it, with a true minus sign.
+QString number(double v) {
+    char buf[kRealTextSize];
+    return u8(formatReal(v, buf)).replace(QLatin1Char('-'), QChar(0x2212));
+}
 
 // An input box: what it is, the unit as the window writes it, and advice on its value.
 struct InputHelp {
@@ -48,8 +56,8 @@ constexpr InputHelp kInputs[] = {
      "н*м", "0 — без момента сопротивления."},
     {Text9, "Круговая частота синусоидального момента сопротивления Ms=M0*Sin(w0*T)", "рад/с",
      "В режиме «Тест» с синусоидальным моментом ноль недопустим."},
-    {Text11, "Масштаб времени осциллограммы: секунд в одном сантиметре; вся развёртка 16,5 см", "с/см",
-     "По умолчанию развёртка длится 8,25 с. Можно менять во время расчёта; ноль недопустим."},
+    {Text11, "Масштаб времени осциллограммы: секунд в одном сантиметре; вся развёртка {sweep} см", "с/см",
+     "По умолчанию развёртка длится {sweepTime} с. Можно менять во время расчёта; ноль недопустим."},
     {Text12, "Масштаб длин картины механизма: метров в одном сантиметре", "м/см",
      "Картина — 10 × 10 см, ось кривошипа смещена от центра влево на L1 / Mx: механизм виден "
      "целиком, когда 2·L1 / Mx и L2 / Mx не больше 5. "
@@ -85,12 +93,19 @@ constexpr InputHelp kInputs[] = {
     {Text16, "Начальный угол кривошипа, от оси X против часовой стрелки", "град", ""},
 };
 
+// The sweep's width, and its length in time at the default time scale, where a text names them.
+QString withSweepFigures(QString text) {
+    const std::string_view defaultMt = FindParameter(Text11)->defaultText;
+    return text.replace(QStringLiteral("{sweep}"), number(kSweepWidth))
+        .replace(QStringLiteral("{sweepTime}"), number(kSweepWidth * parseReal(defaultMt).value()));
+}
+
 QString inputTip(const InputHelp& in) {
     const Parameter& p = *FindParameter(in.box);
     QString tip = u8(in.what) + QStringLiteral(".\nЕдиница: ") + u8(in.unit) + QStringLiteral(". По умолчанию ")
                   + u8(p.defaultText) + QLatin1Char('.');
     if (*in.advice) tip += QLatin1Char('\n') + u8(in.advice);
-    return tip;
+    return withSweepFigures(tip);
 }
 
 // A read-out: what it shows in the solution mode, and in the test mode where that differs.
@@ -126,41 +141,28 @@ constexpr ReadOutHelp kReadOuts[] = {
     {Text50, "Результирующий момент на шатуне относительно его центра масс, н*м"},
 };
 
-// The colours of the traces, named as a tooltip says them.
-struct ColourName {
-    Colour colour;
-    const char* name;
-};
-constexpr ColourName kColourNames[] = {
-    {kColour1, "чёрные"},           {RGB(250, 0, 0), "красные"},     {RGB(180, 0, 0), "тёмно-красные"},
-    {RGB(0, 250, 0), "зелёные"},    {RGB(0, 180, 0), "тёмно-зелёные"}, {RGB(0, 230, 0), "зелёные"},
-    {RGB(0, 0, 250), "синие"},      {RGB(0, 0, 180), "тёмно-синие"},  {RGB(200, 200, 200), "светло-серые"},
-};
+// A read-out's check box: which quantity it puts on the oscillogram, in which colour, by which scale:
+// the parameter whose field the scale is.
+QString scaleName(const Readout& r) {
+    for (const Parameter& p : kParameters)
+        if (p.real != nullptr && p.real == r.trace.scale) return u8(p.key);
+    return {};
+}
 
-// A read-out's check box: which quantity it puts on the oscillogram, in which colour, by which scale.
-struct TraceHelp {
-    CheckBox check;
-    const char* quantity;
-    Colour colour;
-    const char* scale;
-};
-constexpr TraceHelp kTraces[] = {
-    {Check11, "fi1", kColour1, "Mfi1"},          {Check12, "w1", RGB(250, 0, 0), "Mw"},
-    {Check13, "fi2", kColour1, "Mfi2"},          {Check14, "w2", RGB(0, 250, 0), "Mw"},
-    {Check15, "VX1", RGB(250, 0, 0), "Mw"},      {Check16, "VY1", RGB(180, 0, 0), "Mw"},
-    {Check17, "VX2", RGB(0, 250, 0), "Mw"},      {Check18, "VY2", RGB(0, 180, 0), "Mw"},
-    {Check19, "VX3", RGB(0, 0, 180), "Mw"},      {Check20, "dE%", RGB(200, 200, 200), "1 % в сантиметре"},
-    {Check1, "F21X", RGB(0, 0, 250), "MF"},      {Check2, "Fj21X", RGB(0, 0, 250), "MF"},
-    {Check3, "F21Y", RGB(0, 0, 180), "MF"},      {Check4, "Fj21Y", RGB(0, 0, 180), "MF"},
-    {Check5, "F23X", RGB(0, 0, 250), "MF"},      {Check6, "Fj23X", RGB(0, 0, 250), "MF"},
-    {Check7, "F23Y", RGB(0, 0, 180), "MF"},      {Check8, "Fj23Y", RGB(0, 0, 180), "MF"},
-    {Check9, "MJ1", RGB(0, 230, 0), "MF, около линии −4"}, {Check10, "MJ2", RGB(0, 230, 0), "MF, около линии −4"},
-};
+QString traceScale(const Readout& r) {
+    switch (r.trace.placement) {
+        case Placement::Percent: return QStringLiteral("1 % в сантиметре");
+        case Placement::MomentBand:
+            return scaleName(r) + QStringLiteral(", около линии ") + number(kMomentBand);
+        case Placement::Scaled: break;
+    }
+    return scaleName(r);
+}
 
-QString traceTip(const TraceHelp& t) {
+QString traceTip(const Readout& r) {
     return QStringLiteral("Рисовать %1 на осциллограмме: %2 точки, масштаб %3. Можно включать и выключать во "
                           "время расчёта.")
-        .arg(u8(t.quantity), traceColourName(t.colour), u8(t.scale));
+        .arg(u8(r.label), u8(r.trace.colour.name), traceScale(r));
 }
 
 struct OptionHelp {
@@ -231,8 +233,8 @@ void describe(QWidget* w, const char* name, const char* shows) {
 }  // namespace
 
 QString traceColourName(Colour colour) {
-    for (const ColourName& c : kColourNames)
-        if (c.colour == colour) return u8(c.name);
+    for (const Readout& r : kReadouts)
+        if (r.hasTrace() && r.trace.colour.rgb == colour) return u8(r.trace.colour.name);
     return {};
 }
 
@@ -240,7 +242,8 @@ void describeForm1(const Form1Controls& c) {
     for (const InputHelp& in : kInputs) explain(c.text(in.box), inputTip(in));
     for (const ReadOutHelp& r : kReadOuts)
         explain(c.text(r.box), u8(r.what) + QStringLiteral(". Показание расчёта: введённое здесь не читается."));
-    for (const TraceHelp& t : kTraces) explain(c.check(t.check), traceTip(t));
+    for (const Readout& r : kReadouts)
+        if (r.hasTrace()) explain(c.check(r.trace.check), traceTip(r));
     explain(c.check(Check21), u8("Закончить расчёт, когда кривошип дойдёт до нижнего положения: угол fi1 больше "
                                  "270° (или меньше −90° при вращении назад)"));
     for (const OptionHelp& o : kOptions) explain(c.option(o.option), u8(o.tip));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Parameters.h"
+#include "core/Readouts.h"
 #include "ui/Form1Controls.h"
 #include "ui/FrameBox.h"
 #include "ui/PictureBox.h"
@@ -72,25 +73,46 @@ constexpr bool EveryParameterPlacedOnce() {
 }
 static_assert(EveryParameterPlacedOnce(), "every parameter has one place in the grid");
 
-// The read-outs: two columns of ten rows, a check box that plots the row, its label, its box.
+// The read-outs: two columns of ten rows, a check box that plots the row, its label, its box. The
+// check box and the label are the read-out table's; the places are the layout's.
 struct ReadOutRow {
-    CheckBox check;
-    const char* label;
-    int labelLeft;
     TextBox box;
+    int labelLeft;
 };
 constexpr ReadOutRow kLeftColumn[] = {
-    {Check1, "F21X", 6840, Text41}, {Check2, "Fj21X", 6840, Text42}, {Check3, "F21Y", 6840, Text43},
-    {Check4, "Fj21Y", 6840, Text44}, {Check5, "F23X", 6840, Text45}, {Check6, "Fj23X", 6840, Text46},
-    {Check7, "F23Y", 6840, Text47}, {Check8, "Fj23Y", 6840, Text48}, {Check9, "MJ1", 6960, Text49},
-    {Check10, "MJ2", 6960, Text50},
+    {Text41, 6840}, {Text42, 6840}, {Text43, 6840}, {Text44, 6840}, {Text45, 6840},
+    {Text46, 6840}, {Text47, 6840}, {Text48, 6840}, {Text49, 6960}, {Text50, 6960},
 };
 constexpr ReadOutRow kRightColumn[] = {
-    {Check11, "fi1", 9720, Text31}, {Check12, "w1", 9720, Text32}, {Check13, "fi2", 9720, Text33},
-    {Check14, "w2", 9720, Text34}, {Check15, "VX1", 9640, Text35}, {Check16, "VY1", 9640, Text36},
-    {Check17, "VX2", 9640, Text37}, {Check18, "VY2", 9640, Text38}, {Check19, "VX3", 9640, Text39},
-    {Check20, "dE%", 9640, Text40},
+    {Text31, 9720}, {Text32, 9720}, {Text33, 9720}, {Text34, 9720}, {Text35, 9640},
+    {Text36, 9640}, {Text37, 9640}, {Text38, 9640}, {Text39, 9640}, {Text40, 9640},
 };
+// The two read-outs without a check box, each on a row of its own.
+struct SingleReadOut {
+    TextBox box;
+    int left, top, width;
+    int labelLeft;
+};
+constexpr SingleReadOut kSingleReadOuts[] = {
+    {Text10, 5640, 4080, 1815, 5280},
+    {Text30, 9960, 8040, 1935, 7080},
+};
+constexpr bool EveryReadOutPlacedOnce() {
+    if (std::size(kLeftColumn) + std::size(kRightColumn) + std::size(kSingleReadOuts) != kReadouts.size())
+        return false;
+    auto placed = [](TextBox box, bool withCheck) {
+        int n = 0;
+        for (const ReadOutRow& row : kLeftColumn) n += row.box == box && withCheck;
+        for (const ReadOutRow& row : kRightColumn) n += row.box == box && withCheck;
+        for (const SingleReadOut& one : kSingleReadOuts) n += one.box == box && !withCheck;
+        return n;
+    };
+    for (const Readout& r : kReadouts)
+        if (placed(r.box, r.hasTrace()) != 1) return false;
+    return true;
+}
+static_assert(EveryReadOutPlacedOnce(), "every read-out has one place, a column row when it has a check box");
+
 constexpr int kReadOutTop = 4440, kReadOutPitch = 360, kReadOutWidth = 1935;
 constexpr int kLeftCheck = 6600, kLeftBox = 7320, kRightCheck = 9360, kRightBox = 9960;
 constexpr int kCheckWidth = 255;
@@ -167,16 +189,18 @@ void buildReadOutColumn(QWidget* form, Form1Controls& c, const ReadOutRow (&rows
                         int boxLeft) {
     for (int n = 0; n < 10; ++n) {
         const ReadOutRow& row = rows[n];
+        const Readout& r = *FindReadout(row.box);
         const int top = kReadOutTop + kReadOutPitch * n;
         auto* check = new QCheckBox(form);
-        check->setObjectName(QStringLiteral("Check%1").arg(static_cast<int>(row.check)));
+        check->setObjectName(QStringLiteral("Check%1").arg(static_cast<int>(r.trace.check)));
         check->setGeometry(twipRect(checkLeft, top, kCheckWidth, kBoxHeight));
-        check->setAccessibleName(QString::fromUtf8(row.label));
-        c.Check[static_cast<int>(row.check)] = check;
+        check->setAccessibleName(QString::fromUtf8(r.label.data(), static_cast<qsizetype>(r.label.size())));
+        check->setChecked(r.trace.tickedAtLoad);
+        c.Check[static_cast<int>(r.trace.check)] = check;
         // until its first update a read-out shows its own name
         const QString name = QStringLiteral("Text%1").arg(static_cast<int>(row.box));
         c.Text[static_cast<int>(row.box)] =
-            makeBox(form, row.box, boxLeft, top, kReadOutWidth, row.label, row.labelLeft, name);
+            makeBox(form, row.box, boxLeft, top, kReadOutWidth, r.label, row.labelLeft, name);
     }
 }
 
@@ -266,12 +290,10 @@ Form1Controls buildForm1Controls(QWidget* form) {
     // the read-outs
     buildReadOutColumn(form, c, kLeftColumn, kLeftCheck, kLeftBox);
     buildReadOutColumn(form, c, kRightColumn, kRightCheck, kRightBox);
-    c.Text[static_cast<int>(Text10)] =
-        makeBox(form, Text10, 5640, 4080, 1815, "T, с", 5280, QStringLiteral("Text10"));
-    c.Text[static_cast<int>(Text30)] = makeBox(form, Text30, 9960, 8040, 1935,
-                                               "начальная энергия системы E0, Дж", 7080,
-                                               QStringLiteral("Text30"));
-    for (CheckBox ticked : {Check11, Check12, Check13, Check14}) c.check(ticked)->setChecked(true);
+    for (const SingleReadOut& one : kSingleReadOuts)
+        c.Text[static_cast<int>(one.box)] = makeBox(form, one.box, one.left, one.top, one.width,
+                                                    FindReadout(one.box)->label, one.labelLeft,
+                                                    QStringLiteral("Text%1").arg(static_cast<int>(one.box)));
 
     orderTabsByRows(form);
     return c;

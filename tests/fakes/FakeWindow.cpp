@@ -1,18 +1,20 @@
 #include "fakes/FakeWindow.h"
 
 #include "core/Parameters.h"
+#include "core/Readouts.h"
 
 namespace vendrimar::testing {
 
 FakeWindow::FakeWindow() {
     for (const Parameter& p : kParameters) texts[p.box] = std::string(p.defaultText);
     // read-outs show their own names until their first update
-    for (int b : {10, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
-        texts[static_cast<TextBox>(b)] = "Text" + std::to_string(b);
+    for (const Readout& r : kReadouts) texts[r.box] = "Text" + std::to_string(static_cast<int>(r.box));
     using enum OptionButton;
     options = {{Option1, false}, {Option2, true}, {Option4, false}, {Option5, true},
                {Option8, true},  {Option9, false}, {Option10, false}, {Option11, false}};
-    for (int c = 1; c <= 21; ++c) checks[static_cast<CheckBox>(c)] = (c >= 11 && c <= 14) ? 1 : 0;
+    for (const Readout& r : kReadouts)
+        if (r.hasTrace()) checks[r.trace.check] = r.trace.tickedAtLoad ? 1 : 0;
+    checks[CheckBox::Check21] = 0;
 }
 
 void FakeWindow::select(OptionButton o) {

@@ -70,11 +70,11 @@ TEST_F(Recorded, EachRowIsWhatTheReadoutsShowAtItsUpdate) {
         const char* name;
         OptionButton mode, method;
         RunModel model;
-        int columns;  // read-outs the update writes
+        int columns;  // read-outs the update writes, and E0, which Start wrote
     };
-    for (const Case& c : {Case{"elastic", OptionButton::Option2, OptionButton::Option8, RunModel::Elastic, 21},
-                          Case{"lagrange", OptionButton::Option2, OptionButton::Option9, RunModel::Lagrange, 21},
-                          Case{"test", OptionButton::Option1, OptionButton::Option8, RunModel::Test, 5}}) {
+    for (const Case& c : {Case{"elastic", OptionButton::Option2, OptionButton::Option8, RunModel::Elastic, 22},
+                          Case{"lagrange", OptionButton::Option2, OptionButton::Option9, RunModel::Lagrange, 22},
+                          Case{"test", OptionButton::Option1, OptionButton::Option8, RunModel::Test, 6}}) {
         SCOPED_TRACE(c.name);
         Harness h;
         RunRecording rec(h.win);
@@ -107,8 +107,10 @@ TEST_F(Recorded, TheTestModeNotesOnlyTheBoxesItWrites) {
     stopAfter(3);
     Start(t.sim);
     const UpdateReadouts& row = recording.row(0);
-    // T, the rotor's angle in radians in the fi1 box, w1, J1 in VX1, the rotor's moment in MJ1
-    EXPECT_EQ(row.shown, (1u << 0) | (1u << 1) | (1u << 2) | (1u << 5) | (1u << 19));
+    // T, the rotor's angle in radians in the fi1 box, w1, J1 in VX1, the rotor's moment in MJ1, and
+    // E0, which Start showed
+    EXPECT_EQ(row.shown, (1u << 0) | (1u << 1) | (1u << 2) | (1u << 5) | (1u << 19) | (1u << 21));
+    EXPECT_EQ(row.value[21], t.s.E0);
     EXPECT_EQ(row.model, RunModel::Test);
 }
 
@@ -130,6 +132,7 @@ TEST_F(Recorded, TheHeaderNamesTheTestModesQuantities) {
     EXPECT_EQ(test[2], "w1, рад/с");
     EXPECT_EQ(test[5], "VX1: J1 ротора, кг*м^2");
     EXPECT_EQ(test[19], "MJ1: момент на роторе, н*м");
+    EXPECT_EQ(test[21], "E0, Дж");
 
     t.win.select(OptionButton::Option2);  // solution mode goes on from the same record
     t.win.pumps = 0;
@@ -138,6 +141,7 @@ TEST_F(Recorded, TheHeaderNamesTheTestModesQuantities) {
     EXPECT_EQ(both[1], "fi1, град (Тест: угол ротора, рад)");
     EXPECT_EQ(both[5], "VX1, м/с (Тест: J1 ротора, кг*м^2)");
     EXPECT_EQ(both[6], "VY1, м/с");
+    EXPECT_EQ(both[19], "MJ1, н*м (Тест: момент на роторе, н*м)");
 }
 
 TEST_F(Recorded, StartBeginsAfreshAndClearKeepsOnlyWhatFollows) {
@@ -242,22 +246,24 @@ TEST_F(Recorded, TablesHoldTheSetUpTheHeaderAndEveryRowInTheProgramsFormat) {
                                             "plot=F21X fi1 w1 fi2 w2", "limit270=0"};
     EXPECT_EQ(std::vector<std::string>(setUp.begin() + 1, setUp.end()), expected);
 
+    // every column's name and unit, spelled out here rather than taken from the read-out table
     const auto header = cells(csv[1], ';');
     EXPECT_EQ(header, cells(tsv[0], '\t'));
-    ASSERT_EQ(header.size(), 23u);
-    EXPECT_EQ(header[0], "T, с");
-    EXPECT_EQ(header[1], "fi1, град");
-    EXPECT_EQ(header[10], "dE, %");
-    EXPECT_EQ(header[20], "MJ2, н*м");
-    EXPECT_EQ(header[21], "модель");
+    const std::vector<std::string> columns{
+        "T, с",     "fi1, град", "w1, рад/с", "fi2, град", "w2, рад/с", "VX1, м/с",   "VY1, м/с",
+        "VX2, м/с", "VY2, м/с",  "VX3, м/с",  "dE, %",     "F21X, н",   "Fj21X, н",   "F21Y, н",
+        "Fj21Y, н", "F23X, н",   "Fj23X, н",  "F23Y, н",   "Fj23Y, н",  "MJ1, н*м",   "MJ2, н*м",
+        "E0, Дж",   "модель",    "момент сопротивления"};
+    EXPECT_EQ(header, columns);
 
     for (std::size_t r = 0; r < recording.size(); ++r) {
         const auto row = cells(csv[2 + r], ';');
         EXPECT_EQ(row, cells(tsv[1 + r], '\t'));
-        ASSERT_EQ(row.size(), 23u);
+        ASSERT_EQ(row.size(), 24u);
         for (int c = 0; c < kReadoutCount; ++c) EXPECT_EQ(row[c], shownText(recording.row(r).value[c]));
-        EXPECT_EQ(row[21], "уравнений Лагранжа 2-го рода");
-        EXPECT_EQ(row[22], "Ms=M0");
+        EXPECT_EQ(row[21], t.win.texts[Text30]);  // E0, as Start showed it
+        EXPECT_EQ(row[22], "уравнений Лагранжа 2-го рода");
+        EXPECT_EQ(row[23], "Ms=M0");
     }
     // the last row is what the boxes show now: 15 significant digits with a decimal comma
     const auto last = cells(csv.back(), ';');

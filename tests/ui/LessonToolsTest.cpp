@@ -376,8 +376,9 @@ private slots:
         const QStringList window = QString::fromUtf8(readAll(nextPath)).split(QStringLiteral("\r\n"));
         QVERIFY(window.size() > batch.size());
         QCOMPARE(window.mid(0, batch.size() - 1), batch.mid(0, batch.size() - 1));
-        QCOMPARE(batch[2].split(';').at(21), testMode ? QStringLiteral("Тест") : QStringLiteral("Даламбера (модифицированный)"));
-        QCOMPARE(batch[2].split(';').at(22), QStringLiteral("Ms=M0*Sin(w0*T)"));
+        QCOMPARE(batch[2].split(';').at(kReadoutCount),
+                 testMode ? QStringLiteral("Тест") : QStringLiteral("Даламбера (модифицированный)"));
+        QCOMPARE(batch[2].split(';').at(kReadoutCount + 1), QStringLiteral("Ms=M0*Sin(w0*T)"));
     }
 };
 

@@ -155,6 +155,30 @@ private slots:
         QCOMPARE(ranWell, stable);
     }
 
+    // The time scale's tooltip quotes the sweep a run makes: 16,5 cm, and at the default scale a
+    // length in time that a default run's first wrap of the oscillogram keeps to within a step
+    void theQuotedSweepHolds() {
+        const QString tip = tipOf(form->controls().text(TextBox::Text11));
+        QVERIFY2(tip.contains(QStringLiteral("вся развёртка 16,5 см")), qPrintable(tip));
+        const QRegularExpressionMatch quoted =
+            QRegularExpression(QStringLiteral("развёртка длится ([0-9,]+) с")).match(tip);
+        QVERIFY2(quoted.hasMatch(), qPrintable(tip));
+        const double seconds = quoted.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+
+        testing::Harness h;
+        double wrappedAt = -1, lastTsw = 0;
+        h.win.onPump = [&](int) {
+            if (h.s.Tsw < lastTsw && wrappedAt < 0) {
+                wrappedAt = h.s.T - h.s.Tsw;  // Tsw has counted the steps since the wrap
+                Stop(h.sim);
+            }
+            lastTsw = h.s.Tsw;
+        };
+        Start(h.sim);
+        QVERIFY(h.win.messages.empty());
+        QVERIFY2(std::fabs(wrappedAt - seconds) <= 2e-5, qPrintable(QString::number(wrappedAt, 'g', 17)));
+    }
+
     // the run buttons' tooltips name the key that presses them; the others name none
     void aRunButtonNamesItsKey() {
         for (int n : {1, 2, 3, 4, 5, 6, 10}) {
