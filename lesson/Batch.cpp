@@ -1,102 +1,98 @@
 #include "lesson/Batch.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <csignal>
 #include <limits>
 #include <ostream>
-#include <sstream>
 #include <variant>
 
 #include "control/Load.h"
 #include "control/Start.h"
+#include "core/NumberFormat.h"
+#include "core/Parameters.h"
 #include "lesson/DataTable.h"
 #include "lesson/HeadlessSurface.h"
 #include "lesson/HeadlessWindow.h"
 #include "lesson/ProgressBar.h"
 #include "lesson/RunRecording.h"
 #include "lesson/SetUpFile.h"
+#include "lesson/SystemError.h"
 
 namespace vendrimar::lesson {
 namespace {
 
-std::string windowsLineBreaks(std::string text) {
-    for (std::size_t p; (p = text.find("\r\n")) != std::string::npos;) text.replace(p, 2, "\n");
-    return text;
-}
-
+constexpr std::string_view kInputError = "Введите правильно данные";
 constexpr const char* kStalled = "Модельное время не растёт (шаг решения уравнений не больше нуля): расчёт остановлен";
 
-}  // namespace
+std::string quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
 
-FileBytes ReadSetUpBytes(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return {{}, "это папка, а не файл"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, std::string("файл не открывается: ") + std::strerror(errno)};
-    std::string bytes(kMaxSetUpFileBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return {{}, "файл не читается"};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return {std::move(bytes), std::nullopt};
+// A message box's text as one line: its lines, their blanks trimmed, joined by one blank.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view part = text.substr(pos, end - pos);
+        while (!part.empty() && (part.back() == '\r' || part.back() == ' ')) part.remove_suffix(1);
+        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+        if (!part.empty()) line += (line.empty() ? "" : " ") + std::string(part);
+        pos = end + 1;
+    }
+    return line;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    const std::filesystem::path target(path);
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    if (target.parent_path().empty()) temp = "." + target.filename().string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return std::string("не удалось создать файл рядом с ") + path + ": " + std::strerror(errno);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return "запись не удалась: " + why;
+// The box Start could not read, as a conversion error: the first in its order whose text is no number.
+std::string culprit(WindowOps& window) {
+    for (const Parameter& p : kParameters) {
+        const std::string_view text = window.text(p.box);
+        const bool ok = p.conversion == Conversion::Counter ? parseInt16(text).has_value() : parseReal(text).has_value();
+        if (!ok)
+            return ": поле " + quoted(p.label) + " (ключ " + quoted(p.key) + ") = " + quoted(text);
+    }
+    return {};
+}
+
+// The step box's value when it holds a positive number; nothing otherwise (Start reports it).
+std::optional<double> stepOf(const LessonSetUp& s) {
+    for (std::size_t i = 0; i < kParameters.size(); ++i)
+        if (kParameters[i].key == "h") {
+            const auto h = parseReal(s.text[i]);
+            if (h && *h > 0) return h;
         }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string why = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return "запись не удалась: " + why;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return "файл не заменён: " + why;
-    }
     return std::nullopt;
 }
 
-int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, bool progress) {
-    const FileBytes file = ReadSetUpBytes(request.setUpFile);
+}  // namespace
+
+int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, Progress progress) {
+    auto say = [&](const std::string& message) { err << kMessagePrefix << message << '\n' << std::flush; };
+    const FileBytes file = ReadInputFile(request.setUpFile);
     if (file.failure) {
-        err << SetUpErrorMessage(request.setUpFile, {0, *file.failure}) << '\n';
+        say(SetUpErrorLine(request.setUpFile, {0, *file.failure}));
         return kBatchBadInput;
     }
     const auto parsed = ParseSetUpFile(file.bytes);
     if (const auto* bad = std::get_if<SetUpFileError>(&parsed)) {
-        err << SetUpErrorMessage(request.setUpFile, *bad) << '\n';
+        say(SetUpErrorLine(request.setUpFile, *bad));
+        return kBatchBadInput;
+    }
+    const LessonSetUp& setUp = std::get<LessonSetUp>(parsed);
+    const bool toStandardOutput = !request.output || *request.output == "-";
+    if (!toStandardOutput && file.identity && IdentityOf(*request.output) == file.identity) {
+        say("--output " + quoted(*request.output) + " - это сам файл параметров " + quoted(request.setUpFile)
+            + ": расчёт не начат, файл не тронут");
+        return kBatchBadInput;
+    }
+    if (const auto h = stepOf(setUp); h && request.seconds / *h > kMaxBatchSteps) {
+        char seconds[kRealTextSize], step[kRealTextSize], steps[kRealTextSize];
+        say("--seconds " + std::string(formatReal(request.seconds, seconds)) + " при шаге h = "
+            + std::string(formatReal(*h, step)) + " с (ключ «h») - это " + std::string(formatReal(request.seconds / *h, steps))
+            + " шагов, больше предела 2^31 = 2147483648: расчёт не начат; уменьшите --seconds или увеличьте h");
         return kBatchBadInput;
     }
 
     // the window as it loads, then the set-up put in
     HeadlessWindow window;
-    window.apply(std::get<LessonSetUp>(parsed));
+    window.apply(setUp);
     HeadlessSurface mechanismView(kMechanismViewWidth, kMechanismViewHeight);
     HeadlessSurface oscillogram(kOscillogramWidth, kOscillogramHeight);
     Sim sim(window, mechanismView, oscillogram);
@@ -104,12 +100,16 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
 
     RunRecording recording(window);
     sim.updates = &recording;
-    ProgressBar bar(err, progress, request.seconds);
+    ProgressBar bar(err, progress != Progress::Off, request.seconds);
+    if (progress == Progress::Lines) bar.useLines();
+    InterruptGuard interrupts;  // a signal ends the run at its next update; the rows so far are written
+    int interrupted = 0;
     bool stalled = false;
     double lastTime = -std::numeric_limits<double>::infinity();
     // at each update's pump: the run ends once model time has reached S
     window.onPump = [&] {
         const double t = sim.s.T;
+        if ((interrupted = InterruptSignal())) return false;
         bar.show(t);
         if (t >= request.seconds) return false;
         if (!(t > lastTime)) {
@@ -121,26 +121,41 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
     };
     Start(sim);
     bar.finish();
+    ResetInterruptSignal();  // the run is over: a signal from now on stops the writing
 
     int status = kBatchOk;
     if (recording.setUp()) {  // Start got as far as its run: the recording is written, even after an error
-        std::ostringstream csv;
-        WriteCsv(csv, recording);
-        if (request.output) {
-            if (auto failure = WriteFileAtomically(*request.output, csv.str())) {
-                err << "Данные не сохранены в файл «" << *request.output << "»: " << *failure << '\n';
+        const Producer csv = [&](std::ostream& o) { WriteCsv(o, recording); };
+        if (!toStandardOutput) {
+            if (auto failure = WriteOutputFile(*request.output, csv)) {
+                say("Данные не сохранены в файл " + quoted(*request.output) + ": " + *failure);
                 status = kBatchRunFailed;
             }
         } else {
-            out << csv.str() << std::flush;
+            csv(out);
+            out.flush();
+            if (!out) {
+                const auto* fd = dynamic_cast<FdStreamBuf*>(out.rdbuf());
+                const int e = fd && fd->error() ? fd->error() : EIO;
+                say("Данные не выведены в стандартный вывод: "
+                    + (e == EINTR && InterruptSignal() ? std::string("прервано сигналом") : SystemReason(e)));
+                status = kBatchRunFailed;
+            }
         }
     }
     for (const std::string& message : window.messages) {
-        err << windowsLineBreaks(message) << '\n';
+        say(oneLine(message) + (message == kInputError ? culprit(window) : std::string()));
         status = kBatchRunFailed;
     }
     if (stalled) {
-        err << kStalled << '\n';
+        say(kStalled);
+        status = kBatchRunFailed;
+    }
+    if (interrupted) {
+        char buf[kRealTextSize];
+        say(std::string("Расчёт прерван сигналом ") + SignalName(interrupted) + " при T = "
+            + std::string(formatReal(sim.s.T, buf)) + " с"
+            + (status == kBatchOk ? ": записано то, что рассчитано" : ""));
         status = kBatchRunFailed;
     }
     return status;

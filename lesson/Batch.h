@@ -1,35 +1,48 @@
 #pragma once
-// `vendrimar --batch FILE --seconds S [--output OUT.csv]`: a set-up run without a window, through
-// the same Start and run loop as the window's, until model time S, the angle limit or an error; its
-// recording written as the window's "Сохранить данные…" writes it.
+// `vendrimar --batch FILE --seconds S [--output OUT.csv] [--progress]`: a set-up run without a
+// window, through the same Start and run loop as the window's, until model time S, the angle limit,
+// an error or SIGINT/SIGTERM/SIGHUP; its recording written as the window's "Сохранить данные…"
+// writes it. Every message is one line beginning "vendrimar: ".
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
+#include "lesson/Files.h"
+
 namespace vendrimar::lesson {
 
 struct BatchRequest {
-    std::string setUpFile;
+    std::string setUpFile;             // as bytes, the name as given
     double seconds = 0;
-    std::optional<std::string> output;  // standard output when absent
+    std::optional<std::string> output;  // "-" or absent: standard output
 };
 
 // Exit statuses, as the command line documents them.
 inline constexpr int kBatchOk = 0, kBatchRunFailed = 1, kBatchBadInput = 2;
 
-// Messages go to `err`, the CSV to the output file or to `out`. With `progress` set, a run that takes
-// more than a second draws a progress bar on `err`.
-int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, bool progress);
+// The most integration steps a run may take to reach S (S / h): 2^31, some 11 minutes of the
+// elastic model and 18 of the Lagrange one at the 3.3 and 2 million steps a second measured; a run
+// asked for more is refused before it starts.
+inline constexpr double kMaxBatchSteps = 2147483648.0;
 
-// The set-up file's bytes, or the reason it cannot be read (missing, unreadable, too large).
-struct FileBytes {
-    std::string bytes;
-    std::optional<std::string> failure;
-};
-FileBytes ReadSetUpBytes(const std::string& path);
+inline constexpr const char* kMessagePrefix = "vendrimar: ";
 
-// Writes the file whole or not at all: a temporary beside it, renamed over it once complete.
-std::optional<std::string> WriteFileAtomically(const std::string& path, const std::string& bytes);
+enum class Progress { Off, Bar, Lines };  // a bar redrawn in place on a terminal, or a line per step
+
+// Messages go to `err`, the CSV to the output file or to `out`.
+int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, Progress progress);
+inline int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, bool progress) {
+    return RunBatch(request, out, err, progress ? Progress::Bar : Progress::Off);
+}
+
+// The set-up file's bytes, or the reason it cannot be read.
+inline FileBytes ReadSetUpBytes(const std::string& path) { return ReadInputFile(path); }
+
+// Writes the file whole or not at all (see WriteOutputFile).
+inline std::optional<std::string> WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    return WriteOutputFile(path, bytes);
+}
 
 }  // namespace vendrimar::lesson

@@ -12,9 +12,18 @@ void ProgressBar::show(double done) {
     if (!enabled_) return;
     const auto now = now_();
     if (now - begun_ < std::chrono::seconds(1)) return;
-    if (shown_ && now - drawn_ < std::chrono::milliseconds(100)) return;
-    drawn_ = now;
+    if (shown_ && now - drawn_ < (lines_ ? std::chrono::milliseconds(1000) : std::chrono::milliseconds(100))) return;
     const double part = std::clamp(done / total_, 0.0, 1.0);
+    if (lines_) {
+        const int percent = static_cast<int>(part * 100);
+        if (percent == lastPercent_) return;
+        drawn_ = now;
+        lastPercent_ = percent;
+        shown_ = true;
+        out_ << "vendrimar: расчёт: " << percent << " %\n" << std::flush;
+        return;
+    }
+    drawn_ = now;
     const int filled = static_cast<int>(part * kWidth);
     out_ << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] "
          << static_cast<int>(part * 100) << " %" << std::flush;
@@ -22,7 +31,7 @@ void ProgressBar::show(double done) {
 }
 
 void ProgressBar::finish() {
-    if (shown_) out_ << '\r' << std::string(kWidth + 8, ' ') << '\r' << std::flush;
+    if (shown_ && !lines_) out_ << '\r' << std::string(kWidth + 8, ' ') << '\r' << std::flush;
 }
 
 }  // namespace vendrimar::lesson

@@ -188,18 +188,22 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
         std::string_view line = bytes.substr(pos, end - pos);
         pos = end + 1;
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.size() > kMaxLineBytes)
-            return SetUpFileError{lineNo, "строка длиннее " + std::to_string(kMaxLineBytes) + " байт"};
-        if (tooLarge && end == bytes.size()) return wholeTooLarge;  // a line cut where the reading stopped
-
-        if (!isPlainText(line)) return SetUpFileError{lineNo, "недопустимые байты: это не текстовый файл"};
-        const std::string_view content = trim(line);
+        // the first line decides whether this is a set-up at all, whatever its length or bytes
         if (lineNo == 1) {
-            if (content != kSetUpMagic)
+            if (!isPlainText(line.substr(0, kMaxLineBytes)))
+                return SetUpFileError{1, "недопустимые байты: это не файл параметров Vendrimar"};
+            if (trim(line) != kSetUpMagic)
                 return SetUpFileError{1, "это не файл параметров Vendrimar: первая строка не " +
                                              quoted(kSetUpMagic)};
             continue;
         }
+        if (line.size() > kMaxLineBytes)
+            return SetUpFileError{lineNo, "строка длиннее " + std::to_string(kMaxLineBytes) + " байт"};
+        if (tooLarge && end == bytes.size()) return wholeTooLarge;  // a line cut where the reading stopped
+
+        if (!isPlainText(line))
+            return SetUpFileError{lineNo, "недопустимые байты: это не файл параметров (в нём не только текст)"};
+        const std::string_view content = trim(line);
         if (content.empty() || content.front() == '#') continue;
 
         const auto eq = content.find('=');
@@ -226,6 +230,12 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
                               "в режиме test метод только elastic"};
     }
     return s;
+}
+
+std::string SetUpErrorLine(std::string_view fileName, const SetUpFileError& error) {
+    std::string message = "Параметры не открыты из файла " + quoted(fileName) + ": ";
+    if (error.line > 0) message += "строка " + std::to_string(error.line) + ": ";
+    return message + error.reason;
 }
 
 std::string SetUpErrorMessage(std::string_view fileName, const SetUpFileError& error) {

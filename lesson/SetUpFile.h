@@ -50,5 +50,7 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
 
 // "Параметры не открыты: …" naming the file and the first bad line.
 std::string SetUpErrorMessage(std::string_view fileName, const SetUpFileError& error);
+// The same on one line, for standard error.
+std::string SetUpErrorLine(std::string_view fileName, const SetUpFileError& error);
 
 }  // namespace vendrimar::lesson

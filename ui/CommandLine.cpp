@@ -1,6 +1,7 @@
 #include "ui/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cmath>
 
 namespace vendrimar::ui {
@@ -16,10 +17,23 @@ struct Options {
     QCommandLineOption batch{QStringLiteral("batch"), QString(), QStringLiteral("FILE")};
     QCommandLineOption seconds{QStringLiteral("seconds"), QString(), QStringLiteral("S")};
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("OUT")};
+    QCommandLineOption progress{QStringLiteral("progress")};
 
+    std::vector<const QCommandLineOption*> all() const {
+        return {&help, &version, &scale, &pace, &batch, &seconds, &output, &progress};
+    }
     void addTo(QCommandLineParser& parser) const {
-        for (const QCommandLineOption* option : {&help, &version, &scale, &pace, &batch, &seconds, &output})
-            parser.addOption(*option);
+        for (const QCommandLineOption* option : all()) parser.addOption(*option);
+    }
+    // an option given twice: its first name
+    std::optional<QString> repeated(const QCommandLineParser& parser) const {
+        const QStringList given = parser.optionNames();  // every occurrence, in order
+        for (const QCommandLineOption* option : all()) {
+            const QStringList names = option->names();
+            const auto times = std::count_if(given.begin(), given.end(), [&](const QString& n) { return names.contains(n); });
+            if (times > 1) return names.size() > 1 ? names.at(1) : names.first();
+        }
+        return std::nullopt;
     }
 };
 
@@ -69,7 +83,10 @@ CommandLine batchLine(const QCommandLineParser& parser, const Options& options) 
     if (parser.isSet(options.output)) {
         line.output = parser.value(options.output);
         if (line.output->isEmpty()) return usageError(QStringLiteral("--output: нужно имя файла"));
+        line.outputPath = line.output->toStdString();
     }
+    line.setUpPath = line.setUpFile.toStdString();
+    line.progress = parser.isSet(options.progress);
     return line;
 }
 
@@ -101,14 +118,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         line.action = CommandLine::Action::Version;
         return line;
     }
+    if (const auto twice = options.repeated(parser))
+        return usageError(QStringLiteral("--") + *twice + QStringLiteral(" задан больше одного раза"));
     if (parser.isSet(options.batch)) return batchLine(parser, options);
-    for (const QCommandLineOption* batchOption : {&options.seconds, &options.output})
+    for (const QCommandLineOption* batchOption : {&options.seconds, &options.output, &options.progress})
         if (parser.isSet(*batchOption))
             return usageError(QStringLiteral("--") + batchOption->names().first() +
                               QStringLiteral(" действует только вместе с --batch"));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return usageError(QStringLiteral("лишний аргумент ") + quoted(files.at(1)));
     if (!files.isEmpty()) line.setUpFile = files.first();
+    line.setUpPath = line.setUpFile.toStdString();
 
     if (parser.isSet(options.scale)) {
         const QString text = parser.value(options.scale);
@@ -125,6 +145,51 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     return line;
 }
 
+// The bytes of the file names, found as QCommandLineParser finds their values: "--name VALUE",
+// "--name=VALUE", the same with one dash, positional arguments, and all after "--" positional.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    QStringList decoded;
+    for (const std::string& a : arguments) decoded << QString::fromStdString(a);
+    CommandLine line = parseCommandLine(decoded);
+    if (line.action != CommandLine::Action::Window && line.action != CommandLine::Action::Batch) return line;
+
+    const Options options;
+    auto takesValue = [&](const std::string& name) {
+        for (const QCommandLineOption* option : options.all())
+            if (!option->valueName().isEmpty() && option->names().contains(QString::fromStdString(name))) return true;
+        return false;
+    };
+    std::optional<std::string> batch, output, positional;
+    bool onlyPositional = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (onlyPositional || a.size() < 2 || a[0] != '-') {
+            if (!positional) positional = a;
+            continue;
+        }
+        if (a == "--") {
+            onlyPositional = true;
+            continue;
+        }
+        const std::string body = a.substr(a[1] == '-' ? 2 : 1);
+        const auto eq = body.find('=');
+        const std::string name = body.substr(0, eq);
+        if (!takesValue(name)) continue;
+        std::string value;
+        if (eq != std::string::npos) value = body.substr(eq + 1);
+        else if (i + 1 < arguments.size()) value = arguments[++i];
+        if (name == "batch") batch = value;
+        if (name == "output") output = value;
+    }
+    if (line.action == CommandLine::Action::Batch) {
+        line.setUpPath = batch.value_or(std::string());
+        if (line.outputPath) line.outputPath = output;
+    } else if (positional) {
+        line.setUpPath = *positional;
+    }
+    return line;
+}
+
 QString usageLine() {
     return QStringLiteral("Использование: vendrimar [--scale F] [--pace P] [ФАЙЛ]; подробнее: vendrimar --help");
 }
@@ -135,7 +200,7 @@ QString helpText() {
     return QStringLiteral(
         "Использование:\n"
         "  vendrimar [--scale F] [--pace P] [ФАЙЛ]\n"
-        "  vendrimar --batch ФАЙЛ --seconds S [--output ВЫХОД.csv]\n"
+        "  vendrimar --batch ФАЙЛ --seconds S [--output ВЫХОД.csv] [--progress]\n"
         "  vendrimar --help | --version\n"
         "\n"
         "Учебный тренажёр: динамика кривошипно-ползунного механизма.\n"
@@ -151,7 +216,9 @@ QString helpText() {
         "              до модельного времени S, угла «fi1 > 270» или ошибки\n"
         "  --seconds S   модельное время конца расчёта --batch, с\n"
         "  --output ВЫХОД.csv  куда записать таблицу расчёта --batch (как «Сохранить\n"
-        "              данные…» в окне); без него - в стандартный вывод\n"
+        "              данные…» в окне); без него или с «-» - в стандартный вывод\n"
+        "  --progress  показывать ход расчёта --batch в стандартном потоке ошибок,\n"
+        "              и не на терминале (строкой раз в секунду)\n"
         "  --help      показать эту справку\n"
         "  --version   показать версию программы\n"
         "\n"

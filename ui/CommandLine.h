@@ -3,12 +3,17 @@
 // and --scale must reach Qt before its application object is made.
 //
 //   vendrimar [--scale F] [--pace P] [FILE]
-//   vendrimar --batch FILE --seconds S [--output OUT.csv]
+//   vendrimar --batch FILE --seconds S [--output OUT.csv] [--progress]
 //   vendrimar --help | vendrimar --version
+//
+// File names are taken as the bytes they are: a name that is not UTF-8 reaches the file system
+// unchanged (QString holds it for messages only).
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ui/Pace.h"
 
@@ -27,13 +32,20 @@ struct CommandLine {
 
     QString setUpFile;  // FILE: opened in the window at start, or run by --batch
     double seconds = 0;  // --seconds S: the model time a batch run ends at
-    std::optional<QString> output;  // --output OUT.csv; standard output without it
+    std::optional<QString> output;  // --output OUT.csv; standard output without it or with "-"
+    bool progress = false;          // --progress: the batch run's progress on standard error
+
+    // the same two names as the bytes given, for the file system
+    std::string setUpPath;
+    std::optional<std::string> outputPath;
 
     QString error;  // for a usage error: one line saying what is wrong
 };
 
 // Reads the arguments after the program's name.
 CommandLine parseCommandLine(const QStringList& arguments);
+// The same from the bytes of argv, the file names kept as bytes.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // What --help prints; the usage line ends a usage error's message.
 QString helpText();

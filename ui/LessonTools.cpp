@@ -13,12 +13,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <sstream>
 #include <variant>
 
 #include "lesson/DataTable.h"
+#include "lesson/Files.h"
 #include "lesson/SetUpFile.h"
 #include "ui/Form1.h"
 #include "ui/PictureBox.h"
@@ -130,12 +130,17 @@ void LessonTools::tell(const QString& text) {
     form_.windowOps().msgBox({utf8.constData(), static_cast<std::size_t>(utf8.size())}, kTitle);
 }
 
-// The whole file or nothing: a failed write leaves the old file as it was.
-bool LessonTools::writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    tell(QStringLiteral("Файл не сохранён:\n«%1»\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+// The whole file or nothing, as --output writes it: a failed write leaves the old file as it was.
+bool LessonTools::writeFile(const QString& path, const lesson::Producer& produce) {
+    const QByteArray name = QFile::encodeName(path);
+    const auto failure = lesson::WriteOutputFile(std::string(name.constData(), static_cast<std::size_t>(name.size())), produce);
+    if (!failure) return true;
+    tell(QStringLiteral("Файл не сохранён:\n«%1»\n%2").arg(QDir::toNativeSeparators(path), fromStd(*failure)));
     return false;
+}
+
+bool LessonTools::writeFile(const QString& path, const QByteArray& bytes) {
+    return writeFile(path, [&](std::ostream& out) { out.write(bytes.constData(), bytes.size()); });
 }
 
 // exactly the picture's pixels, as the window shows them
@@ -172,10 +177,7 @@ void LessonTools::saveData() {
                                               QStringLiteral(".csv")),
                                 kCsvFilter);
     if (path.isEmpty()) return;
-    std::ostringstream csv;
-    lesson::WriteCsv(csv, recording_);
-    const std::string bytes = csv.str();
-    writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    writeFile(path, [this](std::ostream& out) { lesson::WriteCsv(out, recording_); });
 }
 
 void LessonTools::saveSetUp() {
@@ -200,17 +202,21 @@ void LessonTools::openSetUp() {
 }
 
 bool LessonTools::openSetUpFile(const QString& path) {
-    const QByteArray name = QDir::toNativeSeparators(path).toUtf8();
+    const QByteArray name = QFile::encodeName(path);
+    return openSetUpFile(std::string(name.constData(), static_cast<std::size_t>(name.size())));
+}
+
+// Only a regular file or a pipe is read, and never waits long (see lesson/Files.h).
+bool LessonTools::openSetUpFile(const std::string& path) {
+    const QByteArray name =
+        QDir::toNativeSeparators(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())))).toUtf8();
     auto refuse = [&](const lesson::SetUpFileError& error) {
         tell(fromStd(lesson::SetUpErrorMessage({name.constData(), static_cast<std::size_t>(name.size())}, error)));
         return false;
     };
-    QFile file(path);
-    if (QFileInfo(path).isDir()) return refuse({0, "это папка, а не файл"});
-    if (!file.open(QIODevice::ReadOnly)) return refuse({0, "файл не открывается: " + file.errorString().toStdString()});
-    const QByteArray bytes = file.read(static_cast<qint64>(lesson::kMaxSetUpFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError) return refuse({0, "файл не читается: " + file.errorString().toStdString()});
-    const auto parsed = lesson::ParseSetUpFile({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    const lesson::FileBytes file = lesson::ReadInputFile(path);
+    if (file.failure) return refuse({0, *file.failure});
+    const auto parsed = lesson::ParseSetUpFile(file.bytes);
     if (const auto* bad = std::get_if<lesson::SetUpFileError>(&parsed)) return refuse(*bad);
     applySetUp(std::get<lesson::LessonSetUp>(parsed));
     return true;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+#include "lesson/Files.h"
 #include "lesson/RunRecording.h"
 #include "lesson/SetUp.h"
 
@@ -31,6 +32,7 @@ public:
     void saveSetUp();
     void openSetUp();
     bool openSetUpFile(const QString& path);  // false, with the message shown, when it is refused
+    bool openSetUpFile(const std::string& path);  // the name as bytes
     void restoreDefaults();
     void applySetUp(const lesson::LessonSetUp& setUp);  // as the user's typing and clicking would
 
@@ -53,6 +55,7 @@ private:
     PictureBox* pictureBox(Picture picture) const;
     QString choose(Dialog dialog, const QString& title, const QString& suggested, const QString& filter);
     bool writeFile(const QString& path, const QByteArray& bytes);
+    bool writeFile(const QString& path, const lesson::Producer& produce);
     void tell(const QString& text);
 
     Form1& form_;

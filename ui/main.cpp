@@ -40,7 +40,7 @@ int runWindow(char* argv[], const CommandLine& line) {
     form1->setPace(line.pace);
     form1->show();
     // a set-up named on the command line; a bad one is reported and the window keeps its defaults
-    if (!line.setUpFile.isEmpty()) form1->lessonTools().openSetUpFile(line.setUpFile);
+    if (!line.setUpPath.empty()) form1->lessonTools().openSetUpFile(line.setUpPath);
     const int status = QApplication::exec();
     // windows unloaded as the program ended are destroyed before it returns
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -49,18 +49,23 @@ int runWindow(char* argv[], const CommandLine& line) {
 
 // No QApplication: a run without a window needs no display.
 int runBatch(const CommandLine& line) {
+    using vendrimar::lesson::Progress;
     vendrimar::lesson::BatchRequest request;
-    request.setUpFile = line.setUpFile.toLocal8Bit().toStdString();
+    request.setUpFile = line.setUpPath;
     request.seconds = line.seconds;
-    if (line.output) request.output = line.output->toLocal8Bit().toStdString();
-    return vendrimar::lesson::RunBatch(request, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    request.output = line.outputPath;
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    const Progress progress = terminal ? Progress::Bar : line.progress ? Progress::Lines : Progress::Off;
+    // standard output through a stream that keeps the error of a failed write
+    vendrimar::lesson::FdStreamBuf standardOutput(STDOUT_FILENO);
+    std::ostream out(&standardOutput);
+    return vendrimar::lesson::RunBatch(request, out, std::cerr, progress);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     const CommandLine line = vendrimar::ui::parseCommandLine(arguments);
     switch (line.action) {
         case CommandLine::Action::Help:

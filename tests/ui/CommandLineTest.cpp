@@ -184,7 +184,7 @@ private slots:
             << QString();
         QTest::newRow("batch of a missing file")
             << QStringList{"--batch", "/nonexistent/урок.txt", "--seconds", "1"} << 2 << QString()
-            << QString::fromUtf8("Параметры не открыты из файла");
+            << QString::fromUtf8("vendrimar: Параметры не открыты из файла «/nonexistent/урок.txt»: файла нет");
         QTest::newRow("no display, paced and scaled")
             << QStringList{"--pace", "slow", "--scale", "2"} << 1 << QString()
             << QString::fromUtf8("vendrimar: нет дисплея для окна: переменная DISPLAY не задана");
@@ -203,7 +203,8 @@ private slots:
         if (err.isEmpty()) QVERIFY2(got.err.isEmpty(), qPrintable(got.err));
         else QCOMPARE(errLines.value(0), err);
         if (status == 1) QCOMPARE(errLines.size(), 1);  // Qt's own complaints are held back
-        if (status == 2 && err.startsWith(QStringLiteral("vendrimar: "))) QCOMPARE(errLines.value(1), usageLine());
+        if (status == 2 && !arguments.contains(QStringLiteral("--batch"))) QCOMPARE(errLines.value(1), usageLine());
+        if (arguments.contains(QStringLiteral("--batch"))) QVERIFY(errLines.size() <= 1);  // one line, no usage
     }
 
     void versionIsTheProjects() {

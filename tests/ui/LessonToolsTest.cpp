@@ -336,9 +336,10 @@ private slots:
         const int status = lesson::RunBatch({toStd(setUpPath), 1000, toStd(path("batch.csv"))}, out, err, false);
         QCOMPARE(status, message.isEmpty() ? lesson::kBatchOk : lesson::kBatchRunFailed);
         if (!message.isEmpty()) {
-            QString shownText = messages->front().text;
-            shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            QCOMPARE(QString::fromStdString(err.str()), shownText + '\n');
+            // the window's message on one line after the program's name: its lines trimmed, joined by a blank
+            QStringList shownLines = messages->front().text.split(QStringLiteral("\r\n"));
+            for (QString& l : shownLines) l = l.trimmed();
+            QCOMPARE(QString::fromStdString(err.str()), QStringLiteral("vendrimar: ") + shownLines.join(' ') + '\n');
         }
         QCOMPARE(readAll(path("batch.csv")), readAll(nextPath));
     }
