@@ -198,9 +198,9 @@ void removeStaleTemporaries(const std::string& folder, const std::string& prefix
 
 std::string randomSuffix() {
     static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937_64 engine{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+    std::random_device random;  // afresh each time: a forked child must not repeat its parent's names
     std::string s(6, 'x');
-    for (char& c : s) c = kChars[engine() % (sizeof kChars - 1)];
+    for (char& c : s) c = kChars[random() % (sizeof kChars - 1)];
     return s;
 }
 

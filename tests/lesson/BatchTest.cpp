@@ -1,11 +1,19 @@
 // The run from the command line: its exit statuses and messages, where it ends, and its file.
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/NumberFormat.h"
 #include "lesson/Batch.h"
@@ -136,6 +144,123 @@ TEST_F(Batch, FailuresGiveTheirStatusAndTheProgramsMessage) {
         EXPECT_EQ(!out.str().empty(), c.f.csv);
         EXPECT_EQ(err.str().find('\r'), std::string::npos);  // the message's lines end as a terminal wants
     }
+}
+
+}  // namespace
+}  // namespace vendrimar::lesson
+
+namespace vendrimar::lesson {
+namespace {
+
+// Refused before anything runs: the output that is the set-up itself (by any name), and a run of
+// more steps than the bound. Nothing is written, the set-up is left as it was.
+TEST_F(Batch, RefusesBeforeTheRunWhatWouldLoseDataOrNeverEnd) {
+    const std::string file = setUpFile(DefaultSetUp());
+    const std::string before = FormatSetUpFile(DefaultSetUp());
+    fs::create_symlink(file, dir / "link.txt");
+    fs::create_hard_link(file, dir / "hard.txt");
+    LessonSetUp tinyStep = DefaultSetUp();
+    tinyStep.text[kH] = "1E-30";
+    const std::string tiny = write("tiny.txt", FormatSetUpFile(tinyStep));
+    struct Case {
+        const char* name;
+        std::string file;
+        double seconds;
+        std::string output;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"output is the set-up", file, 1, file, "это сам файл параметров"},
+        {"through a symbolic link", file, 1, (dir / "link.txt").string(), "это сам файл параметров"},
+        {"through a hard link and a dotted path", file, 1, (dir / "." / "hard.txt").string(), "это сам файл параметров"},
+        {"h = 1E-30 to 0,01 s", tiny, 0.01, (dir / "run.csv").string(), "(ключ «h») - это 1E+28 шагов, больше предела 2^31"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto begun = std::chrono::steady_clock::now();
+        EXPECT_EQ(run(c.file, c.seconds, c.output), kBatchBadInput);
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+        EXPECT_EQ(err.str().rfind("vendrimar: ", 0), 0u) << err.str();
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        const std::string said = err.str();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+        EXPECT_EQ(out.str(), "");
+    }
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    EXPECT_FALSE(fs::exists(dir / "run.csv"));
+    // the bound is on the step count, not on the step: 1E-30 s steps to 1E-25 s run
+    EXPECT_EQ(run(tiny, 1e-25), kBatchOk);
+}
+
+// Each message one line after the program's name, naming what is at fault.
+TEST_F(Batch, MessagesAreOneLineNamingTheCulprit) {
+    const struct {
+        const char* name;
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {"bad box", write("bad.txt", FormatSetUpFile(with(kMx, "0.5"))),
+         "vendrimar: Введите правильно данные: поле «Mx, м/см» (ключ «Mx») = «0.5»\n"},
+        {"an executable", "/proc/self/exe", "строка 1: недопустимые байты: это не файл параметров Vendrimar\n"},
+        {"a text, not a set-up", write("notes.txt", std::string(3000, 'a') + "\n"),
+         "строка 1: это не файл параметров Vendrimar: первая строка не «vendrimar-setup 1»\n"},
+        {"the message of three lines", write("far.txt", FormatSetUpFile(with(kMx, "1E-9"))),
+         "vendrimar: Несовместимость параметров Быстрее всего получились"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c.file, 1);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().rfind("vendrimar: ", 0), 0u) << err.str();
+        const std::string said = err.str();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+// Standard output is checked to its end: a closed one is a failed run with a message.
+TEST_F(Batch, AFailedStandardOutputIsAFailedRun) {
+    const std::string file = setUpFile(DefaultSetUp());
+    const int fd = ::open("/dev/null", O_RDONLY);  // a descriptor that cannot be written
+    FdStreamBuf closed(fd);
+    std::ostream stdOut(&closed);
+    EXPECT_EQ(RunBatch({file, 0.05, std::nullopt}, stdOut, err, false), kBatchRunFailed);
+    EXPECT_EQ(err.str(), "vendrimar: Данные не выведены в стандартный вывод: поток закрыт\n");
+    ::close(fd);
+    // "-" is standard output too, not a file named "-"
+    err.str({});
+    EXPECT_EQ(RunBatch({file, 0.05, "-"}, out, err, false), kBatchOk);
+    EXPECT_NE(out.str().find("T, с;"), std::string::npos);
+    EXPECT_FALSE(fs::exists("-"));
+}
+
+// SIGTERM in mid-run ends it at the next update, and what was computed is written, as after a
+// failure; --progress without a terminal writes a line a second.
+TEST_F(Batch, ASignalEndsTheRunAndTheRowsSoFarAreWritten) {
+    const std::string file = setUpFile(DefaultSetUp());
+    const std::string csv = (dir / "run.csv").string();
+    const std::string errFile = (dir / "err.txt").string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::ofstream errOut(errFile);
+        std::ostringstream o;
+        const int status = RunBatch({file, 1000, csv}, o, errOut, Progress::Lines);
+        ::_exit(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), kBatchRunFailed);
+    std::ifstream e(errFile);
+    const std::string said(std::istreambuf_iterator<char>(e), {});
+    EXPECT_NE(said.find("vendrimar: расчёт: "), std::string::npos) << said;
+    EXPECT_NE(said.find("vendrimar: Расчёт прерван сигналом SIGTERM при T = "), std::string::npos) << said;
+    EXPECT_NE(said.find(": записано то, что рассчитано\n"), std::string::npos) << said;
+    std::ifstream in(csv, std::ios::binary);
+    const std::string rows(std::istreambuf_iterator<char>(in), {});
+    EXPECT_GT(std::count(rows.begin(), rows.end(), '\n'), 100) << said;
 }
 
 }  // namespace
