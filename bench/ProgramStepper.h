@@ -4,7 +4,6 @@
 
 #include "bench/BenchSim.h"
 #include "bench/Steppers.h"
-#include "control/PendingStep.h"
 #include "control/RK4Step.h"
 #include "control/Start.h"
 
@@ -46,41 +45,6 @@ private:
     StartedRun run_;
     SimState start_;
     Selections selections_;
-};
-
-// The step as the run loop takes it between two screen updates: its record left pending, and
-// written whole at every NC0-th step, where the update reads it.
-class PendingProgramStepper final : public vendrimar::bench::Stepper {
-public:
-    explicit PendingProgramStepper(vendrimar::bench::StepModel m)
-        : run_(m), start_(run_.b.sim.s), selections_(ReadSelections(run_.b.win)) {}
-    void restart() override {
-        run_.b.sim.s = start_;
-        pending_ = PendingStep{};
-    }
-    [[gnu::noinline]] void steps(long n) override {
-        SimState& s = run_.b.sim.s;
-        const int update = s.NC0;
-        int sinceUpdate = 0;
-        for (long i = 0; i < n; ++i) {
-            if (!pending_.take(s, selections_, nullptr)) {
-                pending_.complete(s);
-                RK4Step(s, selections_);
-            }
-            if (++sinceUpdate == update) {
-                pending_.complete(s);
-                sinceUpdate = 0;
-            }
-        }
-        pending_.complete(s);
-    }
-    double crankAngle() override { return run_.b.sim.s.Y(1); }
-
-private:
-    StartedRun run_;
-    SimState start_;
-    Selections selections_;
-    PendingStep pending_;
 };
 
 }  // namespace VENDRIMAR_NS

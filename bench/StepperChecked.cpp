@@ -15,18 +15,16 @@ const char* StepModelName(StepModel m) {
 }
 
 std::unique_ptr<Stepper> CheckedStepper(StepModel m) { return std::make_unique<ProgramStepper>(m); }
-std::unique_ptr<Stepper> PendingStepper(StepModel m) { return std::make_unique<PendingProgramStepper>(m); }
 
 namespace {
 
 class Yardstick final : public Stepper {
 public:
-    Yardstick(StepModel m, bool idleSlotsOnce) : model_(m), idleSlotsOnce_(idleSlotsOnce) {
+    explicit Yardstick(StepModel m) : model_(m) {
         StartedRun run(m);
         params_ = yardstick::ParametersOf(run.b.sim.s, run.b.win.optionValue(OptionButton::Option4));
         start_ = yardstick::StateOf(run.b.sim.s);
         state_ = start_;
-        idle_ = yardstick::IdleIncrementsOf(params_, start_);
     }
     void restart() override { state_ = start_; }
     [[gnu::noinline]] void steps(long n) override {
@@ -38,10 +36,7 @@ public:
                 for (long i = 0; i < n; ++i) yardstick::StepLagrange(params_, state_);
                 break;
             case StepModel::TestRotor:
-                if (idleSlotsOnce_)
-                    for (long i = 0; i < n; ++i) yardstick::StepTestRotor(params_, state_, idle_);
-                else
-                    for (long i = 0; i < n; ++i) yardstick::StepTestRotor(params_, state_);
+                for (long i = 0; i < n; ++i) yardstick::StepTestRotor(params_, state_);
                 break;
         }
     }
@@ -49,16 +44,12 @@ public:
 
 private:
     StepModel model_;
-    bool idleSlotsOnce_;
     yardstick::Parameters params_{};
     yardstick::State start_{}, state_{};
-    yardstick::IdleIncrements idle_{};
 };
 
 }  // namespace
 
-std::unique_ptr<Stepper> YardstickStepper(StepModel m, bool idleSlotsOnce) {
-    return std::make_unique<Yardstick>(m, idleSlotsOnce);
-}
+std::unique_ptr<Stepper> YardstickStepper(StepModel m) { return std::make_unique<Yardstick>(m); }
 
 }  // namespace vendrimar::bench

@@ -8,7 +8,7 @@
 namespace vendrimar::bench {
 
 std::unique_ptr<Stepper> UncheckedStepper(StepModel m) {
-    return std::make_unique<vendrimar::unchecked::PendingProgramStepper>(m);
+    return std::make_unique<vendrimar::unchecked::ProgramStepper>(m);
 }
 
 }  // namespace vendrimar::bench

@@ -20,10 +20,8 @@ public:
     virtual double crankAngle() = 0;   // Y(1), so that the steps cannot be optimised away
 };
 
-std::unique_ptr<Stepper> CheckedStepper(StepModel m);         // every step's record written whole
-std::unique_ptr<Stepper> PendingStepper(StepModel m);         // as the run loop takes it
+std::unique_ptr<Stepper> CheckedStepper(StepModel m);         // as the run loop takes it
 std::unique_ptr<Stepper> UncheckedStepper(StepModel m);       // the run loop's, without the checks
-// idleSlotsOnce: the test rotor's idle slots' increments worked out once, as the run loop does
-std::unique_ptr<Stepper> YardstickStepper(StepModel m, bool idleSlotsOnce = false);
+std::unique_ptr<Stepper> YardstickStepper(StepModel m);
 
 }  // namespace vendrimar::bench

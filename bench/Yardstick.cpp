@@ -24,18 +24,13 @@ constexpr int kSlots = 10;
     return 0;
 }
 
-constexpr bool EverySlot(int) { return true; }
-
-// The classical step with the time base advanced first, the stages as the program forms them, of
-// the slots worked out in every stage; the others are left to the caller.
-template <class Derivatives, class Worked = decltype(&EverySlot)>
-[[gnu::always_inline]] inline void Step(const Parameters& p, State& st, Derivatives derivatives,
-                                        Worked worked = EverySlot) {
+// The classical step with the time base advanced first, the stages as the program forms them.
+template <class Derivatives>
+[[gnu::always_inline]] inline void Step(const Parameters& p, State& st, Derivatives derivatives) {
     const double h = p.h;
     double y0[kSlots + 1], y[kSlots + 1], f[kSlots + 1];
     double k1[kSlots + 1], k2[kSlots + 1], k3[kSlots + 1];
     for (int k = 1; k <= kSlots; ++k) {
-        if (!worked(k)) continue;
         y0[k] = st.Y[k];
         y[k] = st.Y[k];
         f[k] = st.F[k];
@@ -44,26 +39,22 @@ template <class Derivatives, class Worked = decltype(&EverySlot)>
 
     derivatives(tn, y, f);
     for (int k = 1; k <= kSlots; ++k) {
-        if (!worked(k)) continue;
         k1[k] = h * f[k];
         y[k] = k1[k] / 2 + y0[k];
     }
     const double half = h / 2 + tn;
     derivatives(half, y, f);
     for (int k = 1; k <= kSlots; ++k) {
-        if (!worked(k)) continue;
         k2[k] = h * f[k];
         y[k] = k2[k] / 2 + y0[k];
     }
     derivatives(half, y, f);
     for (int k = 1; k <= kSlots; ++k) {
-        if (!worked(k)) continue;
         k3[k] = h * f[k];
         y[k] = y0[k] + k3[k];
     }
     derivatives(tn + h, y, f);
     for (int k = 1; k <= kSlots; ++k) {
-        if (!worked(k)) continue;
         const double k4 = h * f[k];
         st.Y[k] = (2 * k2[k] + k1[k] + 2 * k3[k] + k4) / 6 + y0[k];
         st.F[k] = f[k];
@@ -148,32 +139,12 @@ void StepLagrange(const Parameters& p, State& st) {
     st.Y1 = Y1;
 }
 
-[[gnu::always_inline]] inline void RotorDerivatives(const Parameters& p, double t, const double* y, double* f) {
-    const double Ms = ResistingMoment(p, t);
-    f[1] = y[6];
-    f[6] = -Ms / (p.J1 + p.J4);
-}
-
 void StepTestRotor(const Parameters& p, State& st) {
-    Step(p, st, [&p](double t, const double* y, double* f) { RotorDerivatives(p, t, y, f); });
-}
-
-constexpr bool RotorsOwnSlot(int k) { return k == 1 || k == 6; }
-
-IdleIncrements IdleIncrementsOf(const Parameters& p, const State& st) {
-    IdleIncrements idle{};
-    for (int k = 1; k <= kSlots; ++k) {
-        const double increment = p.h * st.F[k];
-        idle.increment[k] = increment;
-        idle.weighted[k] = (2 * increment + increment + 2 * increment + increment) / 6;
-    }
-    return idle;
-}
-
-void StepTestRotor(const Parameters& p, State& st, const IdleIncrements& idle) {
-    for (int k = 1; k <= kSlots; ++k)
-        if (!RotorsOwnSlot(k)) st.Y[k] = idle.weighted[k] + st.Y[k];
-    Step(p, st, [&p](double t, const double* y, double* f) { RotorDerivatives(p, t, y, f); }, RotorsOwnSlot);
+    Step(p, st, [&p](double t, const double* y, double* f) {
+        const double Ms = ResistingMoment(p, t);
+        f[1] = y[6];
+        f[6] = -Ms / (p.J1 + p.J4);
+    });
 }
 
 }  // namespace vendrimar::yardstick

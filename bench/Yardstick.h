@@ -28,14 +28,4 @@ void StepElastic(const Parameters& p, State& st);
 void StepLagrange(const Parameters& p, State& st);
 void StepTestRotor(const Parameters& p, State& st);
 
-// The test rotor's idle slots (all but 1 and 6, which it neither reads nor writes) grow by the same
-// increments every step while h and F stay: worked out once, as the program's run loop does, they
-// leave the step only the rotor's own two slots and two sums for each idle one.
-struct IdleIncrements {
-    double increment[11];  // h·F(k)
-    double weighted[11];   // (2·k + k + 2·k + k) / 6 of it
-};
-IdleIncrements IdleIncrementsOf(const Parameters& p, const State& st);
-void StepTestRotor(const Parameters& p, State& st, const IdleIncrements& idle);
-
 }  // namespace vendrimar::yardstick

@@ -72,8 +72,8 @@ void StepStatementByStatement(SimState& s, const Selections& sel) {
 
 }  // namespace
 
-void RK4Step(SimState& s, const Selections& sel, const AngleTrig* crank) {
-    if (StraightLineStep(s, sel, crank)) return;
+void RK4Step(SimState& s, const Selections& sel) {
+    if (StraightLineStep(s, sel)) return;
     StepStatementByStatement(s, sel);
 }
 

@@ -1,15 +1,13 @@
 // The run loop. Each pass makes one step; every NC0 passes comes a screen update, then the stop test
 // and one turn of the event pump, inside which the buttons run. Errors are reported by the handler
 // armed at that moment: the solving handler until the call's first update arms the display handler,
-// which then stays armed for the rest of the call. Between updates a clean step leaves part of its
-// record pending (PendingStep.h), written before anything else reads the record.
+// which then stays armed for the rest of the call.
 
 #include "control/RunSolver.h"
 
 #include <cmath>
 
 #include "control/EvalDerivatives.h"
-#include "control/PendingStep.h"
 #include "control/RK4Step.h"
 #include "core/BoxIO.h"
 #include "core/Parameters.h"
@@ -60,12 +58,11 @@ void NoteStartReadouts(const SimState& s, UpdateReadouts& shown) {
 }
 
 // Test mode: the integrated rotor angle against the reference curve drawn at Start.
-Pass TestPass(Sim& sim, Handler& armed, PendingStep& step) {
+Pass TestPass(Sim& sim, Handler& armed) {
     SimState& s = sim.s;
     s.NC = s.NC + 1;
     if (s.NC < s.NC0) return Pass::Plain;
     s.NC = 0;
-    step.complete(s);
 
     s.fi1 = s.Y(1);
     s.w1 = s.Y(6);
@@ -134,77 +131,28 @@ WindowSelections ReadWindowSelections(WindowOps& win) {
     return w;
 }
 
-// Solution mode, after every step: the named kinematics and the energy. The crank angle's sine and
-// cosine are left in crank, for the next step's first evaluation.
-void SolutionKinematics(SimState& s, bool lagrange, AngleTrig& crank) {
+// Solution mode, after every step: the named kinematics and the energy.
+void SolutionKinematics(SimState& s, bool lagrange) {
     CopyStateToNames(s);
-    crank = AngleTrig::of(s.fi1);
-    set(s.X1, crank.cosine * s.L1);
-    set(s.Y1, crank.sine * s.L1);
-    set(s.VX1, -s.L1 * s.w1 * crank.sine);
-    set(s.VY1, s.L1 * s.w1 * crank.cosine);
+    const double sine = std::sin(s.fi1), cosine = std::cos(s.fi1);
+    set(s.X1, cosine * s.L1);
+    set(s.Y1, sine * s.L1);
+    set(s.VX1, -s.L1 * s.w1 * sine);
+    set(s.VY1, s.L1 * s.w1 * cosine);
     // the Lagrange model integrates only the crank; rod and piston follow it rigidly
     if (lagrange) RigidKinematicsFromRod(s);
     set(s.E, TotalEnergy(s));
 }
 
-// The elastic model's kinematics after a step whose record is pending, worked out on locals: the
-// step's record, when it is completed, holds all of them but the energy E, which is stored now; the
-// others are stored, statement by statement, over the completed record. True when every one is
-// finite (their sum is; one that overflows only sends the pass the slow way).
-bool ElasticKinematicsAreClean(SimState& s, AngleTrig& crank) {
-    crank = AngleTrig::of(s.Y(1));
-    const double w1 = s.Y(6);
-    const double X1 = crank.cosine * s.L1, Y1 = crank.sine * s.L1;
-    const double VX1 = -s.L1 * w1 * crank.sine, VY1 = s.L1 * w1 * crank.cosine;
-    const double E = TotalEnergyOf(s, {w1, s.Y(7), s.Y(8), s.Y(9), s.Y(10), Y1, s.Y(4)});
-    if (!isGood(X1 + Y1 + VX1 + VY1 + E)) return false;
-    s.E = E;
-    return true;
-}
-
-// The record as a whole step and the pass so far leave it: the step's pending part written, then
-// the pass's own statements taken again over it (they read only the new state and the parameters,
-// so they store the same values, and a statement that failed fails again).
-void CompleteTheStep(SimState& s, PendingStep& step, const WindowSelections& selected, AngleTrig& crank,
-                     bool kinematicsBegun) {
-    if (step.complete(s) && kinematicsBegun) SolutionKinematics(s, selected.lagrange, crank);
-}
-
-// Solution mode: the kinematics after every step, the display every NC0 steps. A step's pending
-// part, and the kinematics after it, are written before the pass ends otherwise than plainly, by
-// an error included.
-Pass SolutionPass(Sim& sim, const WindowSelections& selected, AngleTrig& crank, PendingStep& step,
-                  Handler& armed) {
+// Solution mode: the kinematics after every step, the display every NC0 steps.
+Pass SolutionPass(Sim& sim, const WindowSelections& selected, Handler& armed) {
     SimState& s = sim.s;
-    // behind a pending step the elastic model's kinematics stay pending too, when they are clean;
-    // the Lagrange model's next step reads the crank pin and rod they store
-    const bool pendingToo = step.pending() && !selected.lagrange && ElasticKinematicsAreClean(s, crank);
-    if (!pendingToo) {
-        try {
-            SolutionKinematics(s, selected.lagrange, crank);
-        } catch (const RunTimeError&) {
-            CompleteTheStep(s, step, selected, crank, true);  // fails again, at the same statement
-            throw;
-        }
-    }
-    try {
-        // the crank's lowest point, reached turning forwards or backwards (fi1 is never reduced)
-        if (selected.angleLimit) {
-            const double fi1 = s.Y(1);  // the pass's named copy
-            if (fi1 > chk(3 * s.Pi / 2) || fi1 < chk(-s.Pi / 2)) {
-                CompleteTheStep(s, step, selected, crank, true);
-                return Pass::AngleLimit;
-            }
-        }
-        s.NC = s.NC + 1;
-    } catch (const RunTimeError&) {
-        CompleteTheStep(s, step, selected, crank, true);
-        throw;
-    }
+    SolutionKinematics(s, selected.lagrange);
+    // the crank's lowest point, reached turning forwards or backwards (fi1 is never reduced)
+    if (selected.angleLimit && (s.fi1 > chk(3 * s.Pi / 2) || s.fi1 < chk(-s.Pi / 2))) return Pass::AngleLimit;
+    s.NC = s.NC + 1;
     if (s.NC < s.NC0) return Pass::Plain;
     s.NC = 0;
-    CompleteTheStep(s, step, selected, crank, true);
 
     RereadDisplayBoxes(sim);
     ShowSolutionReadouts(sim);
@@ -214,28 +162,12 @@ Pass SolutionPass(Sim& sim, const WindowSelections& selected, AngleTrig& crank, 
     return Pass::Update;
 }
 
-// One step, whose record is left pending when it can be; a step taken otherwise finds the record
-// complete, the last pass's kinematics written over the step before it as they were.
-void StepOn(Sim& sim, const WindowSelections& selected, AngleTrig& crank, PendingStep& step) {
-    SimState& s = sim.s;
-    if (!sim.stepsWrittenWhole && step.take(s, selected.step, &crank)) return;
-    CompleteTheStep(s, step, selected, crank, selected.solution);
-    RK4Step(s, selected.step, &crank);
-}
-
 // The oscillogram's sweep time; at the end of the sweep the oscillogram starts
 // afresh (a drawing, which reads nothing of the record).
-void AdvanceSweep(Sim& sim, PendingStep& step) {
+void AdvanceSweep(Sim& sim) {
     SimState& s = sim.s;
-    bool sweepEnds = false;
-    try {
-        set(s.Tsw, s.Tsw + s.h);
-        sweepEnds = s.Tsw >= chk(kSweepWidth * s.Mt);
-    } catch (const RunTimeError&) {
-        step.complete(s);
-        throw;
-    }
-    if (!sweepEnds) return;
+    set(s.Tsw, s.Tsw + s.h);
+    if (s.Tsw < chk(kSweepWidth * s.Mt)) return;
     s.Tsw = 0;
     sim.Picture2.Cls();
     DrawChartGrid(sim.Picture2);
@@ -244,24 +176,10 @@ void AdvanceSweep(Sim& sim, PendingStep& step) {
 RunEnd RunPasses(Sim& sim, Handler& armed) {
     SimState& s = sim.s;
     WindowSelections selected = ReadWindowSelections(sim.win);
-    AngleTrig crank;  // those of +0; the step uses them only if they are of its Y(1)
-    PendingStep step;
     for (;;) {
-        StepOn(sim, selected, crank, step);
-        AdvanceSweep(sim, step);
-
-        Pass pass = Pass::Plain;
-        if (selected.solution) {
-            pass = SolutionPass(sim, selected, crank, step, armed);
-        } else {
-            // the test mode's pass writes nothing of what the step writes before its update
-            try {
-                pass = TestPass(sim, armed, step);
-            } catch (const RunTimeError&) {
-                step.complete(s);
-                throw;
-            }
-        }
+        RK4Step(s, selected.step);
+        AdvanceSweep(sim);
+        const Pass pass = selected.solution ? SolutionPass(sim, selected, armed) : TestPass(sim, armed);
         if (pass == Pass::AngleLimit) return RunEnd::Ended;
         if (pass == Pass::Plain) continue;
 

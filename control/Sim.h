@@ -23,10 +23,6 @@ struct Sim {
     Surface& Picture2;  // oscillogram
     int runDepth = 0;   // calls of RunSolver now active
     UpdateSink* updates = nullptr;  // told of every Start and screen update: the run's recording
-    // The run loop leaves each clean step's record partly unwritten until it is read (PendingStep.h);
-    // true writes it whole at every step, the run loop's plain form, against which the tests and
-    // the benchmarks hold it.
-    bool stepsWrittenWhole = false;
 };
 
 }  // namespace VENDRIMAR_NS

@@ -10,9 +10,7 @@
 // comparison's operands are statements' results that also enter the derivatives. In an unread slot
 // whose derivative the model does not write either, the four increments are one value k, and the
 // halfway point k/2 + Y0 lies between Y0 and the full way's Y0 + k, where rounding keeps it: it is
-// finite when the full way's is, so only the full way's is taken; the same holds of the test
-// rotor's idle slots taken from their increments worked out beforehand, which a fault in h·F(k)
-// or in its weighted sum makes not finite.
+// finite when the full way's is, so only the full way's is taken.
 
 #include "control/StraightLineStep.h"
 
@@ -28,26 +26,9 @@ namespace {
 
 constexpr int kSlots = 10;
 
-// What a model does unless it says otherwise: its first evaluation is like the others, it keeps no
-// crank pin from one step to the next, nothing of its record is read before it is completed, and
-// every slot is worked out in every stage.
-template <class Model>
-struct ModelDefaults {
-    static constexpr bool kIdleSlotsGiven = false;
-    static constexpr bool isIdle(int) { return false; }
-    template <class Evaluation>
-    void evaluateFirst(const SimState& s, const double* y, double T, Evaluation& e,
-                       const AngleTrig*) const {
-        static_cast<const Model&>(*this).evaluate(s, y, T, e);
-    }
-    template <class Evaluation>
-    static void storeForNextStep(SimState&, const Evaluation&) {}
-    static void keepStart(const SimState&, StepStart& start) { start.crankPinKept = false; }
-};
-
 // Each model: its evaluation on locals, the values in which its faults could hide, the slots of F it
 // writes (the others keep the record's values and are integrated all the same), its store.
-struct Elastic : ModelDefaults<Elastic> {
+struct Elastic {
     using Evaluation = ElasticEvaluation;
     // Every slot's trial point enters the next evaluation through sums, differences, products and
     // sines, and so the derivatives and the new state: no trial point needs a test of its own.
@@ -58,12 +39,6 @@ struct Elastic : ModelDefaults<Elastic> {
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
         EvaluateElastic(s, y, T, law, e);
     }
-    // the first evaluation, at the step's start, with the crank angle's sine and cosine if known
-    void evaluateFirst(const SimState& s, const double* y, double T, Evaluation& e,
-                       const AngleTrig* crank) const {
-        const AngleTrig known = crank && crank->isOf(y[1]) ? *crank : AngleTrig::of(y[1]);
-        EvaluateElastic(s, y, known.sine, known.cosine, T, law, e);
-    }
     // J1 + J4, the same in every evaluation: the first one's stands for all four
     static constexpr bool kHiddenIsConstant = true;
     static double hidden(const Evaluation& e) { return e.inertia; }
@@ -73,7 +48,7 @@ struct Elastic : ModelDefaults<Elastic> {
     void store(SimState& s, const Evaluation& e) const { StoreElastic<StoreAsTested>(s, e, law); }
 };
 
-struct Lagrange : ModelDefaults<Lagrange> {
+struct Lagrange {
     using Evaluation = LagrangeEvaluation;
     static constexpr bool kReadsEveryTrialPoint = false;  // Y(2..5) only integrated
     static constexpr std::array kUnreadWritten{2, 3, 4, 5};
@@ -92,20 +67,13 @@ struct Lagrange : ModelDefaults<Lagrange> {
     }
     void store(SimState& s, const Evaluation& e) const {
         StoreLagrange<StoreAsTested>(s, e, law);
-        storeForNextStep(s, e);
-    }
-    // the gas moment of an earlier stage left its crank pin and rod in the record; the next step's
-    // gas test reads them
-    static void storeForNextStep(SimState& s, const Evaluation& e) {
+        // the gas moment of an earlier stage left its crank pin and rod in the record; the next
+        // step's gas test reads them
         s.X1 = e.X1, s.Y1 = e.Y1, s.L2x = e.L2x, s.fi2 = e.fi2;
-    }
-    static void keepStart(const SimState& s, StepStart& start) {
-        start.crankPinKept = true;
-        start.X1 = s.X1, start.Y1 = s.Y1, start.L2x = s.L2x, start.fi2 = s.fi2;
     }
 };
 
-struct Rotor : ModelDefaults<Rotor> {
+struct Rotor {
     using Evaluation = RotorEvaluation;
     static constexpr bool kReadsEveryTrialPoint = false;  // Y(6) alone
     static constexpr std::array kUnreadWritten{1};
@@ -124,17 +92,8 @@ struct Rotor : ModelDefaults<Rotor> {
     void store(SimState& s, const Evaluation& e) const { StoreRotor<StoreAsTested>(s, e, law); }
 };
 
-// The rotor whose idle slots come with their increments.
-struct RotorOfIdleSlots : Rotor {
-    static constexpr bool kIdleSlotsGiven = true;
-    static constexpr bool isIdle(int k) { return k != 1 && k != 6; }
-    const RotorIdleSlots* idle;
-};
-
-template <RecordWrites writes, class Model>
-bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* start) {
-    // the idle slots' stage increments are not at hand to write the record whole
-    static_assert(writes == RecordWrites::ForTheNextStep || !Model::kIdleSlotsGiven);
+template <class Model>
+bool Step(SimState& s, const Model& model) {
     const double h = s.h;
     typename Model::Evaluation e;
     model.begin(s, e);
@@ -148,7 +107,7 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* st
     };
     for (int k = 1; k <= kSlots; ++k) {
         y0[k] = s.Y.unchecked(k);
-        if (!Model::isIdle(k)) f[k] = s.F.unchecked(k);
+        f[k] = s.F.unchecked(k);
     }
     const double tn = s.Tn + h;
     const double half = h / 2 + tn;
@@ -166,37 +125,25 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* st
         derive();
     };
 
-    model.evaluateFirst(s, y0, tn, e, crank);
-    derive();
+    evaluate(y0, tn);
     for (int k = 1; k <= kSlots; ++k) {
-        if (Model::isIdle(k)) continue;
         k1[k] = h * f[k];
         y[k] = HalfWayTrial(k1[k], y0[k]);
     }
     watchHalfway();
     evaluate(y, half);
     for (int k = 1; k <= kSlots; ++k) {
-        if (Model::isIdle(k)) continue;
         k2[k] = h * f[k];
         y[k] = HalfWayTrial(k2[k], y0[k]);
     }
     watchHalfway();
     evaluate(y, half);
     for (int k = 1; k <= kSlots; ++k) {
-        if (Model::isIdle(k)) continue;
         k3[k] = h * f[k];
         y[k] = FullWayTrial(k3[k], y0[k]);
     }
     evaluate(y, full);
     for (int k = 1; k <= kSlots; ++k) {
-        if constexpr (Model::kIdleSlotsGiven) {
-            if (Model::isIdle(k)) {
-                y[k] = FullWayTrial(model.idle->increment[k], y0[k]);
-                next[k] = model.idle->weighted[k] + y0[k];
-                watch[k] = y[k] + next[k];
-                continue;
-            }
-        }
         k4[k] = h * f[k];
         next[k] = NewState(k1[k], k2[k], k3[k], k4[k], y0[k]);
         watch[k] = Model::kReadsEveryTrialPoint ? next[k] : y[k] + next[k];  // y: the full way's
@@ -212,20 +159,8 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* st
     if (VENDRIMAR_CHECKS && !isGood(all)) [[unlikely]]
         return false;
 
-    if constexpr (writes == RecordWrites::ForTheNextStep) {
-        start->Tn = s.Tn;
-        Model::keepStart(s, *start);
-        s.Tn = tn;
-        for (int k = 1; k <= kSlots; ++k) {
-            s.Y0.unchecked(k) = y0[k];
-            s.Y.unchecked(k) = next[k];
-        }
-        Model::storeForNextStep(s, e);
-        return true;
-    }
-    s.Tn = tn;
-
     // the record as the step statement by statement leaves it
+    s.Tn = tn;
     s.T = full;
     for (int k = 1; k <= kSlots; ++k) {
         s.Y0.unchecked(k) = y0[k];
@@ -244,47 +179,18 @@ bool Step(SimState& s, const Model& model, const AngleTrig* crank, StepStart* st
 // evaluations' quantities stay in registers and only the last evaluation's reach the record. This
 // file is compiled at -O3, as the benchmarks' yardstick is (CMakeLists.txt), which changes no bit:
 // the floating-point flags stay the project's.
-template <RecordWrites writes>
-[[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law, const AngleTrig* crank, StepStart* start) {
-    return Step<writes>(s, Elastic{{}, law}, crank, start);
-}
-template <RecordWrites writes>
-[[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law, StepStart* start) {
-    return Step<writes>(s, Lagrange{{}, law}, nullptr, start);
-}
-template <RecordWrites writes>
-[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law, StepStart* start, const RotorIdleSlots* idle) {
-    if constexpr (writes == RecordWrites::ForTheNextStep)
-        if (idle) return Step<writes>(s, RotorOfIdleSlots{{{}, law}, idle}, nullptr, start);
-    return Step<writes>(s, Rotor{{}, law}, nullptr, start);
-}
+[[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law) { return Step(s, Elastic{law}); }
+[[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law) { return Step(s, Lagrange{law}); }
+[[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) { return Step(s, Rotor{law}); }
 
 }  // namespace
 
-template <RecordWrites writes>
-bool StraightLineStep(SimState& s, const Selections& sel, const AngleTrig* crank, StepStart* start,
-                      const RotorIdleSlots* idle) {
+bool StraightLineStep(SimState& s, const Selections& sel) {
     if (s.N != kSlots) return false;
-    if (sel.test) return RotorStep<writes>(s, sel.moment, start, idle);
+    if (sel.test) return RotorStep(s, sel.moment);
     if (sel.virtualDisplacements || sel.elastic == sel.lagrange) return false;
-    if (sel.elastic) return ElasticStep<writes>(s, sel.moment, crank, start);
-    return LagrangeStep<writes>(s, sel.moment, start);
-}
-
-template bool StraightLineStep<RecordWrites::Whole>(SimState&, const Selections&, const AngleTrig*, StepStart*,
-                                                    const RotorIdleSlots*);
-template bool StraightLineStep<RecordWrites::ForTheNextStep>(SimState&, const Selections&, const AngleTrig*,
-                                                             StepStart*, const RotorIdleSlots*);
-
-RotorIdleSlots RotorIdleSlots::of(const SimState& s) {
-    RotorIdleSlots idle{};
-    const double* F = s.F.array();
-    for (int k = 1; k <= kSlots; ++k) {
-        const double increment = s.h * F[k];
-        idle.increment[k] = increment;
-        idle.weighted[k] = WeightedIncrement(increment, increment, increment, increment);
-    }
-    return idle;
+    if (sel.elastic) return ElasticStep(s, sel.moment);
+    return LagrangeStep(s, sel.moment);
 }
 
 }  // namespace VENDRIMAR_NS

@@ -51,11 +51,11 @@ struct ElasticEvaluation {
 };
 
 // The model at the state y (slots 1..10) and the stage time T.
-// The crank angle's sine and cosine sin1, cos1 are those of y[1], given by a caller who has them.
-inline void EvaluateElastic(const SimState& s, const double* y, double sin1, double cos1, double T,
-                            MomentLaw law, ElasticEvaluation& e) {
+inline void EvaluateElastic(const SimState& s, const double* y, double T, MomentLaw law,
+                            ElasticEvaluation& e) {
     e.fi1 = y[1], e.fi2 = y[2], e.X2 = y[3], e.Y2 = y[4], e.X3 = y[5], e.Y3 = 0;
     e.w1 = y[6], e.w2 = y[7], e.VX2 = y[8], e.VY2 = y[9], e.VX3 = y[10], e.VY3 = 0;
+    const double sin1 = std::sin(e.fi1), cos1 = std::cos(e.fi1);
     const double sin2 = std::sin(e.fi2), cos2 = std::cos(e.fi2);
 
     // crank pin and rod ends
@@ -110,11 +110,6 @@ inline void EvaluateElastic(const SimState& s, const double* y, double sin1, dou
     e.F[8] = e.FX2 / s.m2;
     e.F[9] = e.FY2 / s.m2;
     e.F[10] = e.FX3 / s.m3;
-}
-
-inline void EvaluateElastic(const SimState& s, const double* y, double T, MomentLaw law,
-                            ElasticEvaluation& e) {
-    EvaluateElastic(s, y, std::sin(y[1]), std::cos(y[1]), T, law, e);
 }
 
 // The evaluation into the record, in the order of the model's statements.

@@ -20,7 +20,7 @@ namespace {
 using enum TextBox;
 using testing::Harness;
 
-enum class Model { Elastic, Lagrange, TestRotor, TestRotorIdleOnce };
+enum class Model { Elastic, Lagrange, TestRotor };
 
 struct Case {
     const char* name;
@@ -41,7 +41,7 @@ TEST_P(YardstickTest, StepGivesTheProgramsBits) {
     const Case& c = GetParam();
     Harness t;
     if (c.model == Model::Lagrange) t.win.select(OptionButton::Option9);
-    if (c.model == Model::TestRotor || c.model == Model::TestRotorIdleOnce) t.win.select(OptionButton::Option1);
+    if (c.model == Model::TestRotor) t.win.select(OptionButton::Option1);
     if (c.sinusoidal) t.win.select(OptionButton::Option4);
     t.setText(Text16, c.fi10);
     t.setText(Text7, c.w10);
@@ -55,21 +55,16 @@ TEST_P(YardstickTest, StepGivesTheProgramsBits) {
     ASSERT_TRUE(t.win.messages.empty()) << t.win.messages.front().text;
     // derivatives left in the slots a model does not write, which the step integrates all the same
     for (int k = 1; k <= 10; ++k) t.s.F(k) = 0.01 * k - 0.03;
-    // and large enough that the idle slots' increments outgrow their start and keep every bit
-    if (c.model == Model::TestRotorIdleOnce)
-        for (int k = 1; k <= 10; ++k) t.s.F(k) *= 1e5 / 3;
     if (c.crankHeld) t.s.Y(6) = 0;
 
     const yardstick::Parameters p = yardstick::ParametersOf(t.s, c.sinusoidal);
     yardstick::State st = yardstick::StateOf(t.s);
-    const yardstick::IdleIncrements idle = yardstick::IdleIncrementsOf(p, st);
     for (int step = 1; step <= 3000; ++step) {
         RK4Step(t.s, ReadSelections(t.win));
         switch (c.model) {
             case Model::Elastic: yardstick::StepElastic(p, st); break;
             case Model::Lagrange: yardstick::StepLagrange(p, st); break;
             case Model::TestRotor: yardstick::StepTestRotor(p, st); break;
-            case Model::TestRotorIdleOnce: yardstick::StepTestRotor(p, st, idle); break;
         }
         const SimState& s = t.s;
         for (int k = 1; k <= 10; ++k) {
@@ -97,9 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"lagrange_backwards", Model::Lagrange, "40", "-20", "500", true, "0,0001"},
                       Case{"lagrange_held", Model::Lagrange, "40", "0", "500", false, "0,0001", true},
                       Case{"test_rotor_constant", Model::TestRotor, "10", "5", "0", false, "0,001"},
-                      Case{"test_rotor_sinusoidal", Model::TestRotor, "10", "5", "0", true, "0,001"},
-                      Case{"test_rotor_idle_once", Model::TestRotorIdleOnce, "10", "5", "0", false, "0,001"},
-                      Case{"test_rotor_idle_once_sinusoidal", Model::TestRotorIdleOnce, "10", "5", "0", true, "0,001"}),
+                      Case{"test_rotor_sinusoidal", Model::TestRotor, "10", "5", "0", true, "0,001"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

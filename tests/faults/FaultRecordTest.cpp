@@ -1,5 +1,4 @@
-// What a fault leaves: the program's step, alone and as the run loop takes it (left pending, then
-// completed), against the statement-by-statement reference step, the whole record compared field by
+// What a fault leaves: the program's step against the statement-by-statement reference step, the whole record compared field by
 // field and bit for bit, after faults of every kind (an overflow, an invalid operation such as 0/0,
 // the square root of a negative number, a zero denominator, a subscript) in every stage of every
 // model, after clean steps, and from records that an earlier fault left behind. Each case also
@@ -14,7 +13,6 @@
 #include <random>
 #include <string>
 
-#include "control/PendingStep.h"
 #include "control/RK4Step.h"
 #include "core/RunTimeError.h"
 #include "faults/RecordFields.h"
@@ -77,34 +75,6 @@ void LandCrankAt(SimState& s, const reference::Selections& sel, int stage, doubl
         if (std::isnan(at) || at == target) return;
         s.Y(1) += target - at;
     }
-}
-
-// The step as the run loop takes it between two updates: left pending when it is clean, then the
-// fields it writes spoilt, as the pass after it writes over some of them, and the record completed.
-// The outcome must be the step's own, with or without a fault; and what the pending step wrote for
-// the next step to read (the new state, its start, the time base, the Lagrange model's crank pin and
-// rod) must be what the completed record holds.
-void StepAsTheRunLoop(SimState& s, const Selections& sel) {
-    PendingStep step;
-    if (!step.take(s, sel, nullptr)) return RK4Step(s, sel);
-    const SimState pending = s;
-    // fields the step writes, among them all that the pass writes over: the moment; the Lagrange
-    // model's crank and rod; the elastic model's named state, crank pin and its velocity
-    std::vector<double*> written = {&s.Ms};
-    if (sel.lagrange && !sel.test)
-        written.insert(written.end(), {&s.fi1, &s.w1, &s.X1, &s.Y1, &s.L2x, &s.fi2});
-    else if (!sel.test)
-        written.insert(written.end(), {&s.fi1, &s.fi2, &s.X2, &s.Y2, &s.X3, &s.w1, &s.w2, &s.VX2, &s.VY2,
-                                       &s.VX3, &s.X1, &s.Y1, &s.VX1, &s.VY1});
-    for (double* field : written) *field = -12345;
-    step.complete(s);
-
-    SimState readNext = pending;
-    readNext.Y = s.Y, readNext.Y0 = s.Y0, readNext.Tn = s.Tn;
-    if (sel.lagrange && !sel.test)
-        readNext.X1 = s.X1, readNext.Y1 = s.Y1, readNext.L2x = s.L2x, readNext.fi2 = s.fi2;
-    EXPECT_EQ(RecordDifferences(readNext, pending), std::vector<std::string>{})
-        << "field: completed / left pending";
 }
 
 struct Outcome {
@@ -176,22 +146,19 @@ TEST_P(FaultRecordTest, ProgramLeavesTheReferenceRecord) {
         EXPECT_EQ(now, target) << "another statement failed";
     }
 
-    // the program, through its window's selections: its step alone, and as the run loop takes it
+    // the program, through its window's selections
     testing::Harness t;
     t.win.select(c.model == Model::TestRotor ? OptionButton::Option1 : OptionButton::Option2);
     t.win.select(c.model == Model::Lagrange ? OptionButton::Option9 : OptionButton::Option8);
     t.win.select(c.sinusoidal ? OptionButton::Option4 : OptionButton::Option5);
     const Selections selections = ReadSelections(t.win);
-    for (const Outcome& program :
-         {ProgramStep(before, selections, TakeTheStep), ProgramStep(before, selections, StepAsTheRunLoop)}) {
-        EXPECT_EQ(program.failed, referenceFailed);
-        if (program.failed && referenceFailed) {
-            EXPECT_EQ(program.kind, referenceKind);
-        }
-        const std::vector<std::string> differences = RecordDifferences(expected, program.record);
-        EXPECT_TRUE(differences.empty()) << "field: reference / program\n"
-                                         << ::testing::PrintToString(differences);
+    const Outcome program = ProgramStep(before, selections, TakeTheStep);
+    EXPECT_EQ(program.failed, referenceFailed);
+    if (program.failed && referenceFailed) {
+        EXPECT_EQ(program.kind, referenceKind);
     }
+    const std::vector<std::string> differences = RecordDifferences(expected, program.record);
+    EXPECT_TRUE(differences.empty()) << "field: reference / program\n" << ::testing::PrintToString(differences);
 }
 
 using enum Model;
@@ -327,6 +294,21 @@ std::vector<Case> TestRotorCases() {
              s.Y(1) = 1.75e308, s.Y(6) = -0.5e308 / 3;
          },
          true, 3, I, "Y(1)"},
+        // Each halfway trial point of the angle overflows alone: its full way's point and new state
+        // stay finite, and so does their sum, because the angle's increments change sign between
+        // the stages as the moment turns (M0·sin(w0·T) at T = Tn + h, Tn + 3h/2, Tn + 2h).
+        {"test_rotor_unread_trial_point_overflow_stage1", TestRotor, true,
+         [](SimState& s, auto&) {
+             s.h = 20, s.w0 = std::acos(0.75) / 10, s.Tn = M_PI / 2 / s.w0 - 20, s.J1 = 1, s.M0 = 0.006 * kMax;
+             s.Y(1) = 0.58 * kMax, s.Y(6) = 0.0425 * kMax;
+         },
+         true, 1, I, "Y(1)"},
+        {"test_rotor_unread_trial_point_overflow_stage2", TestRotor, true,
+         [](SimState& s, auto&) {
+             s.h = 4, s.w0 = M_PI / 2, s.Tn = 1, s.J1 = 1, s.M0 = -0.06125 * kMax;
+             s.Y(1) = 0.77 * kMax, s.Y(6) = 0;
+         },
+         true, 2, I, "Y(1)"},
     };
     // the moment M0·sin(w0·T) ≈ M0·w0·T over a tiny inertia overflows once T passes a threshold
     const double thresholds[] = {0.9, 1.25, 0, 1.75};  // between the stage times 1, 1.5 and 2
@@ -423,13 +405,11 @@ TEST_P(RandomRecordTest, ProgramLeavesTheReferenceRecord) {
         t.win.select(model == Model::Lagrange ? OptionButton::Option9 : OptionButton::Option8);
         t.win.select(sinusoidal ? OptionButton::Option4 : OptionButton::Option5);
         const Selections selections = ReadSelections(t.win);
-        for (const Outcome& program :
-             {ProgramStep(before, selections, TakeTheStep), ProgramStep(before, selections, StepAsTheRunLoop)}) {
-            ASSERT_EQ(program.failed, referenceFailed) << "trial " << trial;
-            const std::vector<std::string> differences = RecordDifferences(expected, program.record);
-            ASSERT_TRUE(differences.empty()) << "trial " << trial << ", field: reference / program\n"
-                                             << ::testing::PrintToString(differences);
-        }
+        const Outcome program = ProgramStep(before, selections, TakeTheStep);
+        ASSERT_EQ(program.failed, referenceFailed) << "trial " << trial;
+        const std::vector<std::string> differences = RecordDifferences(expected, program.record);
+        ASSERT_TRUE(differences.empty()) << "trial " << trial << ", field: reference / program\n"
+                                         << ::testing::PrintToString(differences);
     }
     // The rotor's later stages fail only in the slot loops, when a slot's start and its increment are
     // both near the top of the range; the table above has those.
