@@ -42,9 +42,7 @@ struct Elastic {
     // J1 + J4, the same in every evaluation: the first one's stands for all four
     static constexpr bool kHiddenIsConstant = true;
     static double hidden(const Evaluation& e) { return e.inertia; }
-    static void derivatives(const Evaluation& e, double* f) {
-        for (int k = 1; k <= kSlots; ++k) f[k] = e.F[k];
-    }
+    static constexpr bool writes(int) { return true; }
     void store(SimState& s, const Evaluation& e) const { StoreElastic<StoreAsTested>(s, e, law); }
 };
 
@@ -62,9 +60,7 @@ struct Lagrange {
         const double always = e.Q2 + e.Q3 + e.inertia;
         return e.gasMoment ? always + e.L2x + e.slope : always;
     }
-    static void derivatives(const Evaluation& e, double* f) {
-        for (int k = 1; k <= 6; ++k) f[k] = e.F[k];
-    }
+    static constexpr bool writes(int k) { return k <= 6; }
     void store(SimState& s, const Evaluation& e) const {
         StoreLagrange<StoreAsTested>(s, e, law);
         // the gas moment of an earlier stage left its crank pin and rod in the record; the next
@@ -85,10 +81,7 @@ struct Rotor {
     // J1 + J4, the same in every evaluation: the first one's stands for all four
     static constexpr bool kHiddenIsConstant = true;
     static double hidden(const Evaluation& e) { return e.inertia; }
-    static void derivatives(const Evaluation& e, double* f) {
-        f[1] = e.F[1];
-        f[6] = e.F[6];
-    }
+    static constexpr bool writes(int k) { return k == 1 || k == 6; }
     void store(SimState& s, const Evaluation& e) const { StoreRotor<StoreAsTested>(s, e, law); }
 };
 
@@ -107,8 +100,12 @@ bool Step(SimState& s, const Model& model) {
     };
     for (int k = 1; k <= kSlots; ++k) {
         y0[k] = s.Y.unchecked(k);
-        f[k] = s.F.unchecked(k);
+        if (!Model::writes(k)) f[k] = s.F.unchecked(k);
     }
+    // A slot's derivative in a stage: the evaluation's where the model writes it, else the record's.
+    // Read where it lies, not copied first: a copy of slots just stored one by one would wait for
+    // each of those stores to reach the cache.
+    auto derivative = [&](int k) { return Model::writes(k) ? e.F[k] : f[k]; };
     const double tn = s.Tn + h;
     const double half = h / 2 + tn;
     const double full = tn + h;
@@ -118,7 +115,6 @@ bool Step(SimState& s, const Model& model) {
     auto derive = [&] {
         if (!Model::kHiddenIsConstant || first) hidden += Model::hidden(e);
         first = false;
-        Model::derivatives(e, f);
     };
     auto evaluate = [&](const double* at, double T) {
         model.evaluate(s, at, T, e);
@@ -127,24 +123,24 @@ bool Step(SimState& s, const Model& model) {
 
     evaluate(y0, tn);
     for (int k = 1; k <= kSlots; ++k) {
-        k1[k] = h * f[k];
+        k1[k] = h * derivative(k);
         y[k] = HalfWayTrial(k1[k], y0[k]);
     }
     watchHalfway();
     evaluate(y, half);
     for (int k = 1; k <= kSlots; ++k) {
-        k2[k] = h * f[k];
+        k2[k] = h * derivative(k);
         y[k] = HalfWayTrial(k2[k], y0[k]);
     }
     watchHalfway();
     evaluate(y, half);
     for (int k = 1; k <= kSlots; ++k) {
-        k3[k] = h * f[k];
+        k3[k] = h * derivative(k);
         y[k] = FullWayTrial(k3[k], y0[k]);
     }
     evaluate(y, full);
     for (int k = 1; k <= kSlots; ++k) {
-        k4[k] = h * f[k];
+        k4[k] = h * derivative(k);
         next[k] = NewState(k1[k], k2[k], k3[k], k4[k], y0[k]);
         watch[k] = Model::kReadsEveryTrialPoint ? next[k] : y[k] + next[k];  // y: the full way's
     }
