@@ -1,17 +1,19 @@
 #pragma once
-// The legend of the symbols the labels use: the slider-crank on X and Y axes with its angles,
-// the resisting moment, the weights and the joint-force components. Drawn in a frame of
-// 297 × 120 units, as lines and text, so that it can be drawn sharp at any size and resolution.
+// The legend of the symbols the labels use (graphics/LegendSketch.h), drawn by Qt. Drawn in a
+// frame of 297 × 120 units, as lines and text, so that it can be drawn sharp at any size and
+// resolution.
 
 #include <QImage>
 #include <QLabel>
 #include <QRectF>
 
+#include "graphics/LegendSketch.h"
+
 class QPainter;
 
 namespace vendrimar::ui {
 
-inline constexpr QSizeF kSketchSize(297, 120);
+inline constexpr QSizeF kSketchSize(kSketchWidth, kSketchHeight);
 
 // Draws the sketch stretched to `target`, its background white.
 void paintSketch(QPainter& p, const QRectF& target);
