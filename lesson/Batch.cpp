@@ -132,7 +132,7 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
                 status = kBatchRunFailed;
             }
         } else {
-            csv(out);
+            WriteCsv(out, recording, ByteOrderMark::Omitted);  // the byte-order mark is for a file
             out.flush();
             if (!out) {
                 const auto* fd = dynamic_cast<FdStreamBuf*>(out.rdbuf());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/NumberFormat.h"
 #include "lesson/SetUpFile.h"
@@ -50,9 +51,34 @@ void writeHeader(std::ostream& out, const RunRecording& recording, const Dialect
     out << kModelHeader << d.separator << kMomentHeader << d.lineEnd;
 }
 
-void writeRows(std::ostream& out, const RunRecording& recording, const Dialect& d) {
+// A comment line of the table, in one cell: a spreadsheet shows it in the first column, and
+// pandas.read_csv(comment="#") skips it.
+void writeNote(std::ostream& out, std::string_view text, const Dialect& d) {
+    writeCell(out, text, d);
+    out << d.lineEnd;
+}
+
+void writeChange(std::ostream& out, const SetUpChange& c, const Dialect& d) {
+    char buf[kRealTextSize];
+    std::string line = "# изменено при T=";
+    line.append(formatReal(c.time, buf));
+    line.append(": ").append(c.key).append(" = ").append(c.after).append(" (было ").append(c.before).append(")");
+    writeNote(out, line, d);
+}
+
+// After the header: what was dropped, then the rows with each change of the set-up just before the
+// first row it was in effect for (one whose rows were dropped or cleared, before the first row kept).
+void writeBody(std::ostream& out, const RunRecording& recording, const Dialect& d) {
+    if (recording.dropped() > 0)
+        writeNote(out, "# старые строки отброшены: " + std::to_string(recording.dropped()) + ", в таблице последние " +
+                           std::to_string(recording.size()),
+                  d);
+    const std::vector<SetUpChange>& changes = recording.changes();
+    std::size_t next = 0;
     char buf[kRealTextSize];
     for (std::size_t r = 0; r < recording.size(); ++r) {
+        for (const std::uint64_t update = recording.updateOf(r); next < changes.size() && changes[next].update <= update;)
+            writeChange(out, changes[next++], d);
         const UpdateReadouts& row = recording.row(r);
         for (int c = 0; c < kReadoutCount; ++c) {
             if (row.shown & (std::uint32_t{1} << c)) out << formatReal(row.value[c], buf);
@@ -60,6 +86,9 @@ void writeRows(std::ostream& out, const RunRecording& recording, const Dialect& 
         }
         out << modelName(row.model) << d.separator << momentName(row.sinusoidalMoment) << d.lineEnd;
     }
+    for (; next < changes.size(); ++next) writeChange(out, changes[next], d);
+    if (recording.changesDropped() > 0)
+        writeNote(out, "# изменений не записано: " + std::to_string(recording.changesDropped()), d);
 }
 
 void writeSetUpLine(std::ostream& out, const RunRecording& recording) {
@@ -97,18 +126,16 @@ std::string_view modelName(RunModel model) {
 
 std::string_view momentName(bool sinusoidal) { return sinusoidal ? "Ms=M0*Sin(w0*T)" : "Ms=M0"; }
 
-void WriteCsv(std::ostream& out, const RunRecording& recording) {
+void WriteCsv(std::ostream& out, const RunRecording& recording, ByteOrderMark bom) {
+    if (bom == ByteOrderMark::Written) out << "\xEF\xBB\xBF";
     writeSetUpLine(out, recording);
-    if (recording.dropped() > 0)
-        out << "# старые строки отброшены: " << recording.dropped() << ", в файле последние "
-            << recording.size() << kCsv.lineEnd;
     writeHeader(out, recording, kCsv);
-    writeRows(out, recording, kCsv);
+    writeBody(out, recording, kCsv);
 }
 
 void WriteTsv(std::ostream& out, const RunRecording& recording) {
     writeHeader(out, recording, kTsv);
-    writeRows(out, recording, kTsv);
+    writeBody(out, recording, kTsv);
 }
 
 }  // namespace vendrimar::lesson

@@ -6,8 +6,16 @@
 // the update did not write stays empty.
 //
 // The CSV file (separator ";", UTF-8, CR LF) opens with a comment line recording the set-up the run
-// was started with, and a second one when the oldest rows were dropped. The clipboard's text is
-// tab-separated: the header row and the rows, which paste into a sheet's cells.
+// was started with; the header is its second line. The clipboard's text is tab-separated, the header
+// its first line, and pastes into a sheet's cells. Below the header both have the same lines: a
+// comment line when the oldest rows were dropped, then the rows, each change of the set-up that the
+// run took up during it as a comment line just before the first row it was in effect for. Comment
+// lines begin with "#".
+//
+// A file begins with the UTF-8 byte-order mark: Excel on Windows reads a CSV without it in the
+// machine's ANSI code page, so the Cyrillic shows as garbage, and LibreOffice, pandas ("utf-8-sig")
+// and the C library's readers take it as the mark it is. Standard output gets none, for the programs
+// a pipe feeds.
 
 #include <ostream>
 #include <string_view>
@@ -16,7 +24,8 @@
 
 namespace vendrimar::lesson {
 
-void WriteCsv(std::ostream& out, const RunRecording& recording);
+enum class ByteOrderMark { Written, Omitted };
+void WriteCsv(std::ostream& out, const RunRecording& recording, ByteOrderMark bom = ByteOrderMark::Written);
 void WriteTsv(std::ostream& out, const RunRecording& recording);
 
 // The texts of the model and law columns.

@@ -1,5 +1,7 @@
 #include "lesson/RunRecording.h"
 
+#include "lesson/SetUpFile.h"
+
 namespace vendrimar::lesson {
 
 RunRecording::RunRecording(WindowOps& window, std::size_t capacity)
@@ -11,6 +13,13 @@ void RunRecording::runStarted() {
     // default-initialised, as make_unique_for_overwrite would (not every standard library the program is
     // built with has it)
     if (!rows_) rows_.reset(new UpdateReadouts[capacity_]);
+    texts_ = setUp_->text;
+    mode_ = word(setUp_->mode);
+    method_ = word(setUp_->method);
+    moment_ = word(setUp_->moment);
+    changes_.clear();
+    changesDropped_ = 0;
+    updates_ = 0;
     clear();
 }
 
@@ -20,8 +29,35 @@ void RunRecording::clear() {
     dropped_ = 0;
 }
 
+void RunRecording::note(std::string_view key, std::string& now, std::string_view then, double time) {
+    if (now == then) return;
+    if (changes_.size() < kRecordingChanges)
+        changes_.push_back({updates_, time, key, now, std::string(then)});
+    else
+        ++changesDropped_;
+    now.assign(then);
+}
+
+// What this update's steps went by, against what the earlier ones did.
+void RunRecording::noteChanges(const UpdateReadouts& readouts) {
+    const double time = readouts.value[0];
+    if (readouts.model == RunModel::Test) {
+        note(kModeKey, mode_, word(Mode::Test), time);
+    } else {
+        note(kModeKey, mode_, word(Mode::Solution), time);
+        note(kMethodKey, method_, word(readouts.model == RunModel::Lagrange ? Method::Lagrange : Method::Elastic),
+             time);
+        // the boxes the solution pass has just read, in its order: the texts it went by
+        for (const Parameter* p : kRereadAtUpdate)
+            note(p->key, texts_[static_cast<std::size_t>(p - kParameters.data())], window_.text(p->box), time);
+    }
+    note(kMomentKey, moment_, word(readouts.sinusoidalMoment ? Moment::Sine : Moment::Constant), time);
+}
+
 void RunRecording::updateShown(const UpdateReadouts& readouts) {
     if (!rows_) return;  // nothing started: no run to record
+    noteChanges(readouts);
+    ++updates_;
     if (count_ < capacity_) {
         rows_[(first_ + count_) % capacity_] = readouts;
         ++count_;

@@ -91,6 +91,7 @@ TEST_F(Batch, TheAngleLimitEndsItSooner) {
     EXPECT_EQ(fi1, "-89");
 }
 
+// The file begins with the byte-order mark a spreadsheet on Windows needs; the rest is the same.
 TEST_F(Batch, WritesTheOutputFileWholeAndTheSameAsStandardOutput) {
     const std::string file = setUpFile(DefaultSetUp());
     ASSERT_EQ(run(file, 0.05), kBatchOk);
@@ -99,7 +100,7 @@ TEST_F(Batch, WritesTheOutputFileWholeAndTheSameAsStandardOutput) {
     ASSERT_EQ(run(file, 0.05, target), kBatchOk);
     EXPECT_EQ(out.str(), "");
     std::ifstream in(target, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printed);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "\xEF\xBB\xBF" + printed);
     // nothing is left beside it
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }

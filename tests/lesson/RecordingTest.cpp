@@ -215,8 +215,16 @@ TEST_F(SmallRecording, ALongRunKeepsTheNewestRowsWithoutAllocating) {
     std::ostringstream csv;
     WriteCsv(csv, recording);
     const auto lines = splitLines(csv.str(), "\r\n");
-    EXPECT_EQ(lines[1], "# старые строки отброшены: 936, в файле последние 64");
+    // the header stays the second line; the note stands where the dropped rows were, in the copy too
+    EXPECT_EQ(lines[1].rfind("T, с;", 0), 0u);
+    EXPECT_EQ(lines[2], "# старые строки отброшены: 936, в таблице последние 64");
     EXPECT_EQ(lines.size(), 3u + 64u);
+    std::ostringstream tsv;
+    WriteTsv(tsv, recording);
+    const auto copied = splitLines(tsv.str(), "\n");
+    EXPECT_EQ(copied[0].rfind("T, с\t", 0), 0u);
+    EXPECT_EQ(copied[1], lines[2]);
+    EXPECT_EQ(copied.size(), 2u + 64u);
 }
 
 TEST_F(Recorded, TablesHoldTheSetUpTheHeaderAndEveryRowInTheProgramsFormat) {
@@ -232,7 +240,8 @@ TEST_F(Recorded, TablesHoldTheSetUpTheHeaderAndEveryRowInTheProgramsFormat) {
     std::ostringstream csvOut, tsvOut;
     WriteCsv(csvOut, recording);
     WriteTsv(tsvOut, recording);
-    const auto csv = splitLines(csvOut.str(), "\r\n");
+    ASSERT_EQ(csvOut.str().rfind("\xEF\xBB\xBF", 0), 0u);  // the byte-order mark, then the lines
+    const auto csv = splitLines(csvOut.str().substr(3), "\r\n");
     const auto tsv = splitLines(tsvOut.str(), "\n");
     ASSERT_EQ(csv.size(), 2u + 21u);
     ASSERT_EQ(tsv.size(), 1u + 21u);
@@ -277,7 +286,7 @@ TEST_F(Recorded, AnExportBeforeAnyStartSaysSo) {
     WriteCsv(csv, recording);
     const auto lines = splitLines(csv.str(), "\r\n");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "# Vendrimar, параметры запуска: запусков не было");
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBF# Vendrimar, параметры запуска: запусков не было");
     EXPECT_EQ(lines[1].rfind("T, с;fi1, град;", 0), 0u);
 }
 
@@ -287,6 +296,92 @@ TEST_F(Recorded, ABoxWithTheSeparatorOrAQuoteIsQuotedWithItsQuotesDoubled) {
     std::ostringstream csv;
     WriteCsv(csv, recording);
     EXPECT_NE(splitLines(csv.str(), "\r\n")[0].find(";w10=0;\"M0=a;\"\"b\"\"\";w0=10;"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vendrimar::lesson
+
+namespace vendrimar::lesson {
+namespace {
+
+TextBox boxOf(std::string_view key) {
+    for (const Parameter& p : kParameters)
+        if (p.key == key) return p.box;
+    ADD_FAILURE() << key;
+    return TextBox::Text1;
+}
+
+// Each change the run takes up stands as a comment line just before the first row run with it, in
+// the file and in the copy: a step and a scale typed (read at the next update of the solution mode,
+// so one typed in the test mode shows when the solution mode reads it), the method, the mode and the
+// law clicked (in effect from the next update on). A box the run does not read again is no change.
+TEST_F(Recorded, EveryChangeDuringTheRunStandsBeforeItsFirstRow) {
+    t.win.onPump = [this](int pump) {
+        if (pump == 10) {
+            t.setText(boxOf("h"), "0,00002");
+            t.setText(boxOf("Mx"), "1");
+            t.setText(boxOf("m2"), "5");  // read by the next Start only
+        }
+        if (pump == 20) t.win.select(OptionButton::Option9);
+        if (pump == 30) t.win.select(OptionButton::Option1);  // as its handler leaves it: elastic
+        if (pump == 30) t.win.select(OptionButton::Option8);
+        if (pump == 35) t.setText(boxOf("Mt"), "1");
+        if (pump == 40) t.win.select(OptionButton::Option2);
+        if (pump == 45) t.win.select(OptionButton::Option4);
+        if (pump == 50) Stop(t.sim);
+    };
+    Start(t.sim);
+    ASSERT_TRUE(t.win.messages.empty());
+    ASSERT_EQ(recording.size(), 51u);
+
+    auto at = [this](std::size_t row) { return shownText(recording.row(row).value[0]); };
+    // the row before which each comment line stands, and the line
+    const std::vector<std::pair<std::size_t, std::string>> expected{
+        {10, "# изменено при T=" + at(10) + ": Mx = 1 (было 0,5)"},
+        {10, "# изменено при T=" + at(10) + ": h = 0,00002 (было 0,00001)"},
+        {20, "# изменено при T=" + at(20) + ": method = lagrange (было elastic)"},
+        {30, "# изменено при T=" + at(30) + ": mode = test (было solution)"},
+        {40, "# изменено при T=" + at(40) + ": mode = solution (было test)"},
+        {40, "# изменено при T=" + at(40) + ": method = elastic (было lagrange)"},
+        {40, "# изменено при T=" + at(40) + ": Mt = 1 (было 0,5)"},
+        {45, "# изменено при T=" + at(45) + ": moment = sine (было constant)"},
+    };
+    std::ostringstream csvOut, tsvOut;
+    WriteCsv(csvOut, recording);
+    WriteTsv(tsvOut, recording);
+    const auto csv = splitLines(csvOut.str(), "\r\n");
+    const auto tsv = splitLines(tsvOut.str(), "\n");
+    ASSERT_EQ(csv.size(), 2u + 51u + expected.size());
+    ASSERT_EQ(tsv.size(), 1u + 51u + expected.size());
+    std::size_t line = 2, next = 0;
+    for (std::size_t r = 0; r < recording.size(); ++r) {
+        for (; next < expected.size() && expected[next].first == r; ++next, ++line) {
+            EXPECT_EQ(csv[line], expected[next].second);
+            EXPECT_EQ(tsv[line - 1], expected[next].second);
+        }
+        EXPECT_EQ(cells(csv[line], ';')[0], at(r)) << r;
+        EXPECT_EQ(cells(tsv[line - 1], '\t')[0], at(r)) << r;
+        ++line;
+    }
+    // the new step is the one the rows after it were run with
+    EXPECT_NEAR(recording.row(49).value[0] - recording.row(48).value[0], 100 * 0.00002, 1e-12);
+}
+
+// "Очистить графики" drops the rows, not the changes: those made before it stand before the first row
+// kept, which the run still goes by.
+TEST_F(Recorded, ChangesBeforeAClearStandBeforeTheFirstRowKept) {
+    t.win.onPump = [this](int pump) {
+        if (pump == 5) t.setText(boxOf("Mfi1"), "2");
+        if (pump == 10) recording.clear();
+        if (pump == 15) Stop(t.sim);
+    };
+    Start(t.sim);
+    std::ostringstream tsv;
+    WriteTsv(tsv, recording);
+    const auto lines = splitLines(tsv.str(), "\n");
+    ASSERT_EQ(lines.size(), 1u + 1u + 6u);
+    EXPECT_EQ(lines[1].rfind("# изменено при T=", 0), 0u);
+    EXPECT_NE(lines[1].find(": Mfi1 = 2 (было 1)"), std::string::npos);
 }
 
 }  // namespace
