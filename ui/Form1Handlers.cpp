@@ -1,6 +1,7 @@
 // The main window's handlers: Load, the options that choose mode and method, the run buttons, Clear,
 // Exit and About.
 
+#include <QShortcut>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include "control/Start.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
+#include "ui/Keyboard.h"
+#include "ui/ScreenFit.h"
 #include "ui/QtWindowOps.h"
 #include "ui/RepaintThrottle.h"
 #include "ui/RunPacer.h"
@@ -106,7 +109,9 @@ void Form1::Command4_Click() { close(); }
 
 void Form1::Command5_Click() { vendrimar::ClearGraphics(*sim_); }
 
-// "About": one window while it stays loaded; a new one, with its text composed afresh, after it closed
+// "About": one window while it stays loaded; a new one, with its text composed afresh, after it closed.
+// The run buttons' keys work in it too; once it closes, the main window has the keyboard again (which
+// a desktop without a window manager would leave to no window).
 void Form1::Command6_Click() {
     if (!about_) {
         about_ = new Form2;
@@ -114,9 +119,17 @@ void Form1::Command6_Click() {
         connect(about_, &Form2::unloaded, this, [this] {
             about_ = nullptr;
             ops_->setAboutWindowLoaded(false);
+            if (loaded_ && isVisible()) activateWindow();
         });
+        for (int command : {1, 2, 3, 10}) {
+            auto* key = new QShortcut(vendrimar::ui::runShortcut(command), about_);
+            connect(key, &QShortcut::activated, this, [this, command] {
+                if (loaded_ && c_.Command[command]->isEnabled()) c_.Command[command]->click();
+            });
+        }
     }
     about_->show();
+    vendrimar::ui::keepOnScreen(*about_);
     about_->raise();
     about_->activateWindow();
 }

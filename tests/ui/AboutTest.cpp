@@ -2,6 +2,7 @@
 // text with the shape the program gives it.
 
 #include <QGroupBox>
+#include <cmath>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -147,6 +148,31 @@ private slots:
             QVERIFY2(named.contains(QString::fromUtf8(button)), button);
         // no address, mail or file
         QVERIFY(!text.contains(QRegularExpression(QStringLiteral("https?:|www\\.|@|\\.(exe|txt|doc|pdf|html?|mws)\\b"))));
+    }
+
+    // the run buttons' keys work in the About window as in the main window; once it closes, the main
+    // window has the keyboard again
+    void runKeysWorkInAboutAndTheMainWindowIsActiveAfter() {
+        auto messages = recordMessages(*form);
+        pressAbout();
+        Form2* about = form->aboutWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        about->Text1->setFocus();
+        const QString text = about->Text1->toPlainText();
+        PumpScript script(*form);
+        script.at(2, [&] { QTest::keyClick(about->Text1, Qt::Key_F6); });  // "Остановить"
+        script.start();
+        QTest::keyClick(about->Text1, Qt::Key_F5);  // "Начать"
+        QTRY_VERIFY(script.ranAt(0) >= 2 && form->sim().runDepth == 0);
+        const double stopped = form->sim().s.T;
+        QVERIFY(stopped > 0);
+        QTest::keyClick(about->Text1, Qt::Key_F8);  // "Сделать NC0 шагов решения": one update's worth
+        QTRY_COMPARE(form->sim().runDepth, 0);
+        QVERIFY(std::fabs(form->sim().s.T - stopped - 100 * 1e-5) < 1e-9);
+        QCOMPARE(about->Text1->toPlainText(), text);
+        QTest::keyClick(about->Command1, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
+        QVERIFY(messages->empty());
     }
 };
 
