@@ -9,6 +9,8 @@ Selections ReadSelections(WindowOps& win) {
     sel.elastic = win.optionValue(Option8);
     sel.lagrange = win.optionValue(Option9);
     sel.virtualDisplacements = win.optionValue(Option10);
+    sel.allMethods = win.allMethods();
+    sel.firstKind = sel.allMethods && win.optionValue(Option11);
     sel.moment = win.optionValue(Option4) ? MomentLaw::Sinusoidal : MomentLaw::Constant;
     return sel;
 }
@@ -21,7 +23,11 @@ void EvalDerivatives(SimState& s, const Selections& sel) {
     // the methods exclude each other in the window, so exactly one of these runs
     if (sel.elastic) Diffur1(s, sel.moment);
     if (sel.lagrange) Diffur2(s, sel.moment);
-    if (sel.virtualDisplacements) Diffur3(s);
+    if (sel.virtualDisplacements) {
+        if (sel.allMethods) Diffur3(s, sel.moment);
+        else Diffur3(s);
+    }
+    if (sel.firstKind) Diffur4(s, sel.moment);
 }
 
 }  // namespace VENDRIMAR_NS

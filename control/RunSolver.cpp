@@ -5,6 +5,7 @@
 
 #include "control/RunSolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "control/EvalDerivatives.h"
@@ -14,6 +15,7 @@
 #include "core/Readouts.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
+#include "models/FirstKind.h"
 #include "models/Kinematics.h"
 
 namespace VENDRIMAR_NS {
@@ -93,6 +95,7 @@ RunModel ModelInUse(const Selections& sel) {
     if (sel.lagrange) return RunModel::Lagrange;
     if (sel.elastic) return RunModel::Elastic;
     if (sel.virtualDisplacements) return RunModel::VirtualDisplacements;
+    if (sel.firstKind) return RunModel::FirstKind;
     return RunModel::None;
 }
 
@@ -105,6 +108,7 @@ void ShowSolutionReadouts(Sim& sim) {
     const Selections sel = ReadSelections(sim.win);
     shown.model = ModelInUse(sel);
     shown.sinusoidalMoment = sel.moment == MomentLaw::Sinusoidal;
+    if (sel.firstKind) shown.constraintViolation = s.PhiMax;
     for (std::size_t row = 0; row < kReadouts.size(); ++row)
         if (kReadouts[row].written == Written::Update)
             Show(sim, shown, row, ReadoutValue(s, kReadouts[row].formed, kReadouts[row].field));
@@ -118,7 +122,8 @@ void ShowSolutionReadouts(Sim& sim) {
 struct WindowSelections {
     Selections step;             // the model and the moment law
     bool solution = false;       // Option2 "Решение", else the test mode
-    bool lagrange = false;       // Option9: the rod and the piston follow the crank rigidly
+    bool lagrange = false;       // Option9 (or Option10 with the four methods on): the rod and the
+                                 // piston follow the crank rigidly
     bool angleLimit = false;     // Check21 "fi1 > 270" ticked
 };
 
@@ -126,7 +131,7 @@ WindowSelections ReadWindowSelections(WindowOps& win) {
     WindowSelections w;
     w.step = ReadSelections(win);
     w.solution = win.optionValue(OptionButton::Option2);
-    w.lagrange = win.optionValue(OptionButton::Option9);
+    w.lagrange = win.optionValue(OptionButton::Option9) || CrankCarriesTheModel(w.step);
     w.angleLimit = win.checkValue(CheckBox::Check21) == 1;
     return w;
 }
@@ -148,6 +153,7 @@ void SolutionKinematics(SimState& s, bool lagrange) {
 Pass SolutionPass(Sim& sim, const WindowSelections& selected, Handler& armed) {
     SimState& s = sim.s;
     SolutionKinematics(s, selected.lagrange);
+    if (selected.step.firstKind) set(s.PhiMax, std::max(s.PhiMax, ConstraintViolation(s)));
     // the crank's lowest point, reached turning forwards or backwards (fi1 is never reduced)
     if (selected.angleLimit && (s.fi1 > chk(3 * s.Pi / 2) || s.fi1 < chk(-s.Pi / 2))) return Pass::AngleLimit;
     s.NC = s.NC + 1;

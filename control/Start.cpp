@@ -89,6 +89,7 @@ void ZeroAccumulators(SimState& s) {
     s.Fj21Y = 0;
     s.Fj23X = 0;
     s.Fj23Y = 0;
+    s.PhiMax = 0;
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ bool Step(SimState& s, const Model& model) {
 bool StraightLineStep(SimState& s, const Selections& sel) {
     if (s.N != kSlots) return false;
     if (sel.test) return RotorStep(s, sel.moment);
-    if (sel.virtualDisplacements || sel.elastic == sel.lagrange) return false;
+    if (sel.virtualDisplacements || sel.firstKind || sel.elastic == sel.lagrange) return false;
     if (sel.elastic) return ElasticStep(s, sel.moment);
     return LagrangeStep(s, sel.moment);
 }

@@ -11,7 +11,7 @@
 namespace vendrimar {
 
 // The derivative routine the update's steps used.
-enum class RunModel : std::uint8_t { None, Test, Elastic, Lagrange, VirtualDisplacements };
+enum class RunModel : std::uint8_t { None, Test, Elastic, Lagrange, VirtualDisplacements, FirstKind };
 
 // One screen update: value[i] is the number box kReadouts[i] shows at the update (the one it was just
 // set from, or the one Start set it from), when bit i of `shown` is set; the test mode writes only
@@ -21,6 +21,7 @@ struct UpdateReadouts {
     std::uint32_t shown = 0;
     RunModel model = RunModel::None;
     bool sinusoidalMoment = false;
+    double constraintViolation = 0;  // the first kind's largest |Φ| since Start, m
 
     void set(int column, double v) {
         value[column] = v;

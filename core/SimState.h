@@ -64,6 +64,9 @@ struct SimState {
     double S1 = 0, S2 = 0, C2 = 0, Q = 0, Jpr = 0, Jd = 0;
     double Ja = 0, Jb = 0;  // scratch
 
+    // the model of the first kind: the largest constraint violation |Φ| since Start, m
+    double PhiMax = 0;
+
     // time, counters and flags
     double Tn = 0;   // time base of the step
     double T = 0;    // time of the current evaluation

@@ -57,6 +57,10 @@ public:
     virtual int doEvents() = 0;
     // False once the main window has been unloaded: every run then ends without touching it.
     virtual bool mainWindowLoaded() = 0;
+
+    // The four methods switched on by the user ("Все четыре метода", --all-methods, or a set-up file
+    // that names a new method): Option10 and Option11 are then enabled and run models of their own.
+    virtual bool allMethods() { return false; }
 };
 
 }  // namespace vendrimar

@@ -22,6 +22,15 @@ std::string columnHeader(const Readout& r, bool test, bool solution) {
 }
 constexpr std::string_view kModelHeader = "модель";
 constexpr std::string_view kMomentHeader = "момент сопротивления";
+// A table with a run of the first kind has one more column: how far the rod's ends have come off
+// their pins, the largest since Start.
+constexpr std::string_view kViolationHeader = "нарушение связей (наибольшее с начала), м";
+
+bool hasFirstKind(const RunRecording& recording) {
+    for (std::size_t r = 0; r < recording.size(); ++r)
+        if (recording.row(r).model == RunModel::FirstKind) return true;
+    return false;
+}
 
 struct Dialect {
     char separator;
@@ -48,7 +57,9 @@ void writeHeader(std::ostream& out, const RunRecording& recording, const Dialect
     bool test = false, solution = false;
     for (std::size_t r = 0; r < recording.size(); ++r) (recording.row(r).model == RunModel::Test ? test : solution) = true;
     for (const Readout& r : kReadouts) out << columnHeader(r, test, solution) << d.separator;
-    out << kModelHeader << d.separator << kMomentHeader << d.lineEnd;
+    out << kModelHeader << d.separator << kMomentHeader;
+    if (hasFirstKind(recording)) out << d.separator << kViolationHeader;
+    out << d.lineEnd;
 }
 
 // A comment line of the table, in one cell: a spreadsheet shows it in the first column, and
@@ -76,6 +87,7 @@ void writeBody(std::ostream& out, const RunRecording& recording, const Dialect& 
     const std::vector<SetUpChange>& changes = recording.changes();
     std::size_t next = 0;
     char buf[kRealTextSize];
+    const bool violations = hasFirstKind(recording);
     for (std::size_t r = 0; r < recording.size(); ++r) {
         for (const std::uint64_t update = recording.updateOf(r); next < changes.size() && changes[next].update <= update;)
             writeChange(out, changes[next++], d);
@@ -84,7 +96,12 @@ void writeBody(std::ostream& out, const RunRecording& recording, const Dialect& 
             if (row.shown & (std::uint32_t{1} << c)) out << formatReal(row.value[c], buf);
             out << d.separator;
         }
-        out << modelName(row.model) << d.separator << momentName(row.sinusoidalMoment) << d.lineEnd;
+        out << modelName(row.model) << d.separator << momentName(row.sinusoidalMoment);
+        if (violations) {
+            out << d.separator;
+            if (row.model == RunModel::FirstKind) out << formatReal(row.constraintViolation, buf);
+        }
+        out << d.lineEnd;
     }
     for (; next < changes.size(); ++next) writeChange(out, changes[next], d);
     if (recording.changesDropped() > 0)
@@ -119,6 +136,7 @@ std::string_view modelName(RunModel model) {
         case RunModel::Elastic: return "Даламбера (модифицированный)";
         case RunModel::Lagrange: return "уравнений Лагранжа 2-го рода";
         case RunModel::VirtualDisplacements: return "возможных перемещений";
+        case RunModel::FirstKind: return "уравнений Лагранжа 1-го рода";
         case RunModel::None: break;
     }
     return "";

@@ -29,9 +29,11 @@ public:
     // The pump of a screen update: the run goes on while the callback says so.
     int doEvents() override { return !onPump || onPump() ? 1 : 0; }
     bool mainWindowLoaded() override { return true; }
+    bool allMethods() override { return fourMethods; }
 
     std::vector<std::string> messages;
     std::function<bool()> onPump;
+    bool fourMethods = false;  // --all-methods, or a set-up that names a new method
 
 private:
     std::array<std::string, kTextBoxSlots> texts_;  // by the controls' numbers, slot 0 unused

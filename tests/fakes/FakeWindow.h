@@ -29,6 +29,7 @@ public:
         return loadedWindows;
     }
     bool mainWindowLoaded() override { return mainLoaded; }
+    bool allMethods() override { return fourMethods; }
 
     // Selects one option of a group and clears the others, as a click does (without handlers).
     void select(OptionButton o);
@@ -47,6 +48,7 @@ public:
     std::function<void(int pump)> onPump;  // runs inside doEvents, as button handlers would
     int loadedWindows = 1;
     bool mainLoaded = true;
+    bool fourMethods = false;  // "Все четыре метода"
 };
 
 }  // namespace vendrimar::testing
