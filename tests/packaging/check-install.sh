@@ -4,11 +4,16 @@
 # (appstreamcli validate-tree), a manual page that renders without a warning, and the project's
 # version in the program, the metainfo, the changelog and the manual page.
 #   check-install.sh BUILD_DIR VERSION
+#   check-install.sh --root ROOT VERSION    the same of a tree already there (an unpacked package)
 set -euo pipefail
-build=$1 version=$2
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-cmake --install "$build" --prefix "$root/usr" >/dev/null
+if [ "$1" = --root ]; then
+  root=$2 version=$3
+else
+  build=$1 version=$2
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' EXIT
+  cmake --install "$build" --prefix "$root/usr" >/dev/null
+fi
 
 expected=$(cat <<'LIST'
 usr/bin/vendrimar
@@ -25,6 +30,7 @@ usr/share/icons/hicolor/64x64/apps/org.vendrimar.Vendrimar.png
 usr/share/icons/hicolor/scalable/apps/org.vendrimar.Vendrimar.svg
 usr/share/man/man1/vendrimar.1.gz
 usr/share/metainfo/org.vendrimar.Vendrimar.metainfo.xml
+usr/share/mime/packages/org.vendrimar.Vendrimar.xml
 LIST
 )
 installed=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
