@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "control/UpdateSink.h"
+#include "layout/MainWindow.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/AppIcon.h"
 #include "ui/ControlHelp.h"
@@ -26,10 +27,11 @@
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     vendrimar::ui::installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vendrimar1"));
+    setWindowTitle(QString::fromUtf8(vendrimar::layout::kMainTitle.data(),
+                                     static_cast<qsizetype>(vendrimar::layout::kMainTitle.size())));
     setWindowIcon(vendrimar::ui::appIcon());
     setFont(vendrimar::ui::windowFont(font()));
-    resize(796, 556);
+    resize(vendrimar::layout::kMainWidth, vendrimar::layout::kMainHeight);
 
     c_ = vendrimar::ui::buildForm1Controls(this);
     // the read-outs repaint at display rate through a run: their unchanging panels are remembered

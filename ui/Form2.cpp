@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "layout/AboutWindow.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/ControlHelp.h"
 #include "ui/HelpText.h"
@@ -13,35 +14,39 @@
 #include "ui/Twips.h"
 #include "ui/WindowFont.h"
 
-using vendrimar::ui::twipRect;
+using vendrimar::ui::toRect;
+namespace layout = vendrimar::layout;
+
+namespace {
+QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
 
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
     vendrimar::ui::installAccessibleRoles();
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(u8(layout::kAboutTitle));
     setFont(vendrimar::ui::windowFont(font()));
-    // a fixed place on the screen: the client area's corner 495 twips from the left, 5010 from the top
-    setGeometry(twipRect(495, 5010, 6345, 3495));
+    setGeometry(toRect(layout::kAboutPlace));  // a fixed place on the screen
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipRect(0, 0, 6315, 2895));
+    Text1->setGeometry(toRect(layout::kHelpTextPlace));
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setWordWrapMode(QTextOption::WordWrap);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setTabChangesFocus(true);  // the text stays editable; Tab leads on to "Закрыть"
 
-    Label1 = new QLabel(QString::fromUtf8(vendrimar::ui::kCreditLine), this);
+    Label1 = new QLabel(u8(layout::kCreditLine), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipRect(120, 3120, 4335, 615));
+    Label1->setGeometry(toRect(layout::kCreditPlace));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
 
-    Command1 = new QPushButton(QString::fromUtf8("Закрыть"), this);
+    Command1 = new QPushButton(u8(layout::kCloseCaption), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipRect(5040, 3150, 1215, 300));
+    Command1->setGeometry(toRect(layout::kClosePlace));
     Command1->setAccessibleName(Command1->text());
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     vendrimar::ui::pressButtonsOnEnter(this);

@@ -1,5 +1,8 @@
 #pragma once
+// The help text of the About window as Qt's text (layout/HelpText.h).
 #include <QString>
+
+#include "layout/HelpText.h"
 
 namespace vendrimar::ui {
 
@@ -7,7 +10,7 @@ namespace vendrimar::ui {
 // paragraphs separated by an empty line (CR LF CR LF); no line break after the last.
 QString composeHelpText();
 
-inline constexpr int kHelpParagraphs = 16;
+inline constexpr int kHelpParagraphs = layout::kHelpParagraphs;
 
 // The notice and credit line under the help text: one line, the label's lower part lies outside
 // the window.

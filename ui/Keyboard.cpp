@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "layout/MainWindow.h"
+
 namespace vendrimar::ui {
 namespace {
 
@@ -57,13 +59,8 @@ void pressButtonsOnEnter(QWidget* window) {
 }
 
 QKeySequence runShortcut(int command) {
-    switch (command) {
-        case 1: return QKeySequence(Qt::Key_F5);
-        case 2: return QKeySequence(Qt::Key_F6);
-        case 3: return QKeySequence(Qt::Key_F7);
-        case 10: return QKeySequence(Qt::Key_F8);
-        default: return {};
-    }
+    const std::string_view key = layout::RunKeyOf(command);
+    return QKeySequence::fromString(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
 }
 
 void setRunShortcuts(const Form1Controls& controls) {

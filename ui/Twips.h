@@ -1,15 +1,19 @@
 #pragma once
-// The window is laid out in twips (1/1440 inch); 15 twips make one pixel at 96 dots per inch.
-// Edges are converted rather than sizes, so that controls that touch in twips touch in pixels.
+// The layout's places (layout/Twips.h) as Qt's rectangles, in pixels.
 
 #include <QRect>
 
+#include "layout/Twips.h"
+
 namespace vendrimar::ui {
 
-constexpr int px(int twips) { return (2 * twips + 15) / 30; }  // nearest pixel, halves up
+using layout::px;
 
-constexpr QRect twipRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(left + width) - px(left), px(top + height) - px(top));
+constexpr QRect toRect(layout::Place twips) {
+    const layout::Place p = layout::inPixels(twips);
+    return QRect(p.left, p.top, p.width, p.height);
 }
+
+constexpr QRect twipRect(int left, int top, int width, int height) { return toRect({left, top, width, height}); }
 
 }  // namespace vendrimar::ui

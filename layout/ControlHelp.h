@@ -1,0 +1,34 @@
+#pragma once
+// What each control of the windows is for, in words a student can read (UTF-8): the tooltips of
+// every box, check box, option, button and picture, and the accessible names and descriptions of
+// the pictures, the sketch and the help text. The captions stay as they are; this only explains
+// them. Each front end hands them to its controls in its own way.
+
+#include <string>
+#include <string_view>
+
+#include "core/Surface.h"
+#include "core/WindowOps.h"
+
+namespace vendrimar::layout {
+
+std::string InputTip(TextBox box);    // a parameter's box; empty for another box
+std::string ReadOutTip(TextBox box);  // a read-out's box; empty for another box
+std::string TraceTip(CheckBox check);  // the check box of a read-out's trace; empty for Check21
+std::string Check21Tip();
+std::string OptionTip(OptionButton option);
+std::string ButtonTip(int command);  // a run button's tooltip names its key
+
+enum class Picture { Mechanism, Chart, Sketch };
+std::string_view PictureName(Picture p);    // its accessible name
+std::string PictureDescription(Picture p);  // its name, then what it shows: tooltip and description
+
+// The name of a trace colour as a tooltip gives it ("синие"); empty for a colour no trace has.
+std::string_view TraceColourName(Colour colour);
+
+// The About window's help text and its button.
+std::string_view HelpTextName();
+std::string_view HelpTextDescription();
+std::string CloseTip();
+
+}  // namespace vendrimar::layout

@@ -1,0 +1,14 @@
+#pragma once
+// The help text of the About window, in UTF-8.
+
+#include <string>
+
+namespace vendrimar::layout {
+
+// Composed piece by piece from the first paragraph on: sixteen paragraphs separated by an empty line
+// (CR LF CR LF); no line break after the last.
+std::string ComposeHelpText();
+
+inline constexpr int kHelpParagraphs = 16;
+
+}  // namespace vendrimar::layout
