@@ -105,6 +105,17 @@ TEST_F(Batch, WritesTheOutputFileWholeAndTheSameAsStandardOutput) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
+// --output onto an existing file replaces it whole, never rewriting it in place: a second hard link
+// to the old file still holds the old bytes.
+TEST_F(Batch, OutputOntoAnExistingFileReplacesIt) {
+    const std::string target = write("old.csv", "old bytes");
+    fs::create_hard_link(target, dir / "old-link.csv");
+    ASSERT_EQ(run(setUpFile(DefaultSetUp()), 0.01, target), kBatchOk);
+    std::ifstream in(target, std::ios::binary), link(dir / "old-link.csv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}).rfind("\xEF\xBB\xBF# Vendrimar", 0), 0u);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(link), {}), "old bytes");
+}
+
 struct Failure {
     const char* name;
     int status;

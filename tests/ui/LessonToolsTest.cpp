@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sstream>
+#include <unistd.h>
+
+#include "core/NumberFormat.h"
 
 #include "WindowTestSupport.h"
 #include "lesson/Batch.h"
@@ -293,6 +296,88 @@ private slots:
         QCOMPARE(rec.size(), size_t(11));
         QCOMPARE(rec.row(4).model, RunModel::Elastic);
         QCOMPARE(rec.row(5).model, RunModel::Lagrange);
+    }
+
+    // a set-up of the solution mode with the Lagrange method opened while the window is in the test
+    // mode: the mode first, so that the Lagrange option is enabled when the method is clicked
+    void aLagrangeSetUpOpensFromTheTestMode() {
+        QTest::mouseClick(form->controls().Option[1], Qt::LeftButton);
+        QVERIFY(!form->controls().Option[9]->isEnabled());
+        lesson::LessonSetUp lagrange = lesson::DefaultSetUp();
+        lagrange.method = lesson::Method::Lagrange;
+        nextPath = path("lagrange-from-test.txt");
+        QFile f(nextPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(lesson::FormatSetUpFile(lagrange)));
+        f.close();
+        QTest::keyClick(form, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(messages->empty());
+        QVERIFY(shown() == lagrange);
+        QVERIFY(form->controls().Option[2]->isChecked() && form->controls().Option[9]->isChecked());
+        QVERIFY(form->controls().Option[9]->isEnabled());
+        QVERIFY(!form->controls().text(TextBox::Text41)->isVisible());
+        runTo(3);
+        QCOMPARE(tools().recording().row(0).model, RunModel::Lagrange);
+    }
+
+    // a set-up opened during a run is noted in the saved table before the first row run with it
+    void aSetUpOpenedDuringARunStandsInTheTable() {
+        lesson::LessonSetUp changed = lesson::DefaultSetUp();
+        changed.method = lesson::Method::Lagrange;
+        changed.text[15] = "0,00002";  // h
+        QCOMPARE(kParameters[15].key, std::string_view("h"));
+        const QString setUp = path("changed.txt");
+        QFile f(setUp);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(lesson::FormatSetUpFile(changed)));
+        f.close();
+        PumpScript script(*form);
+        script.at(5, [&] { QVERIFY(tools().openSetUpFile(setUp)); });
+        script.at(10, [&] { press(2); });
+        script.start();
+        press(1);
+        QVERIFY(messages->empty());
+
+        nextPath = path("changed.csv");
+        tools().saveData();
+        const QStringList lines = QString::fromUtf8(readAll(nextPath)).split(QStringLiteral("\r\n"));
+        const lesson::RunRecording& rec = tools().recording();
+        char buf[kRealTextSize];
+        const QString at = QString::fromUtf8(std::string(formatReal(rec.row(5).value[0], buf)).c_str());
+        // the set-up line, the header, five rows, then the changes, before the sixth row
+        QCOMPARE(lines[7], QStringLiteral("# изменено при T=%1: method = lagrange (было elastic)").arg(at));
+        QCOMPARE(lines[8], QStringLiteral("# изменено при T=%1: h = 0,00002 (было 0,00001)").arg(at));
+        QVERIFY(lines[9].startsWith(at + QLatin1Char(';')));
+    }
+
+    // a save onto an existing file replaces it whole, never rewriting it in place: a second hard
+    // link to the old file still holds the old bytes
+    void aSaveReplacesTheOldFile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("begins");
+        QTest::newRow("data") << QStringLiteral("Сохранить данные…") << QByteArray("\xEF\xBB\xBF# Vendrimar");
+        QTest::newRow("picture") << QStringLiteral("Сохранить изображение…") << QByteArray("\x89PNG");
+        QTest::newRow("set-up") << QStringLiteral("Сохранить параметры…") << QByteArray("vendrimar-setup 1");
+    }
+    void aSaveReplacesTheOldFile() {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, begins);
+        runTo(3);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        nextPath = path(name + QStringLiteral(".old"));
+        QFile old(nextPath);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old bytes");
+        old.close();
+        const QString link = path(name + QStringLiteral(".link"));
+        QCOMPARE(::link(QFile::encodeName(nextPath).constData(), QFile::encodeName(link).constData()), 0);
+        QVERIFY(QFileInfo(link).isFile() && !QFileInfo(link).isSymLink());
+        QAction* action = tools().action(command);
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(messages->empty());
+        QVERIFY(readAll(nextPath).startsWith(begins));
+        QCOMPARE(readAll(link), QByteArray("old bytes"));
     }
 
     // the run without a window writes, bit for bit, the file the window saves of the same run
