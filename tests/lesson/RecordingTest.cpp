@@ -386,3 +386,49 @@ TEST_F(Recorded, ChangesBeforeAClearStandBeforeTheFirstRowKept) {
 
 }  // namespace
 }  // namespace vendrimar::lesson
+
+namespace vendrimar::lesson {
+namespace {
+
+// The unit of a quantity by its kind, as the symbol's first letters tell it, independently of the
+// read-out table: angles in degrees, angular velocities, velocities, forces, moments, the energy.
+std::string_view unitOfKind(std::string_view symbol) {
+    const std::pair<std::string_view, std::string_view> kinds[] = {
+        {"T", "с"},   {"fi", "град"}, {"w", "рад/с"}, {"V", "м/с"},
+        {"dE", "%"},  {"E0", "Дж"},   {"F", "н"},     {"M", "н*м"},
+    };
+    for (const auto& [prefix, unit] : kinds)
+        if (symbol.rfind(prefix, 0) == 0) return unit;
+    return "?";
+}
+
+// Every column of the header, not a few: each read-out's column is named by the symbol its box is
+// labelled with, followed by the unit of the quantity's kind; the box's number and the column's
+// agree at every update; the last two columns are the model and the law.
+TEST_F(Recorded, EveryColumnIsNamedByItsBoxsSymbolAndTheUnitOfItsKind) {
+    stopAfter(3);
+    Start(t.sim);
+    std::ostringstream csvOut;
+    WriteCsv(csvOut, recording, ByteOrderMark::Omitted);
+    const auto lines = splitLines(csvOut.str(), "\r\n");
+    const auto header = cells(lines[1], ';');
+    ASSERT_EQ(header.size(), kReadouts.size() + 2);
+    const auto last = cells(lines.back(), ';');
+    for (std::size_t c = 0; c < kReadouts.size(); ++c) {
+        const std::string& name = header[c];
+        SCOPED_TRACE(name);
+        const auto comma = name.find(", ");
+        ASSERT_NE(comma, std::string::npos);
+        const std::string symbol = name.substr(0, comma), unit = name.substr(comma + 2);
+        // the box's caption names the same quantity ("dE%" for dE, "… E0, Дж" for E0)
+        EXPECT_NE(std::string(kReadouts[c].label).find(symbol), std::string::npos);
+        EXPECT_EQ(unit, unitOfKind(symbol));
+        // the column holds what that box shows
+        EXPECT_EQ(last[c], t.win.texts[kReadouts[c].box]);
+    }
+    EXPECT_EQ(header[kReadouts.size()], "модель");
+    EXPECT_EQ(header[kReadouts.size() + 1], "момент сопротивления");
+}
+
+}  // namespace
+}  // namespace vendrimar::lesson
