@@ -93,6 +93,33 @@ private slots:
         QCOMPARE(form->controls().Picture2->image(), twin.picture2.image());
     }
 
+    // In real time the model time keeps up with the clock, not only behind it: over 2 s of a default
+    // run (some thirty times faster unpaced) it lags the clock by less than 0,5 s, which a run at
+    // half the pace (1 s behind by then) or a burst at the end would not. The bound leaves room for
+    // a loaded machine's stalls, each of which the pacer lets go rather than race to make up.
+    void realTimeKeepsUpWithTheClock() {
+        form->setPace(Pace::RealTime);
+        QElapsedTimer clock;
+        double firstUpdate = -1;
+        qint64 firstUpdateAt = 0;
+        QTimer::singleShot(0, form, [&] {
+            firstUpdate = form->sim().s.T;
+            firstUpdateAt = clock.nsecsElapsed();
+        });
+        double lastModel = -1, lastClock = -1;
+        QTimer::singleShot(2000, form, [&] {
+            lastModel = form->sim().s.T - firstUpdate;
+            lastClock = (clock.nsecsElapsed() - firstUpdateAt) / 1e9;
+            press(2);
+        });
+        clock.start();
+        press(1);
+        QVERIFY(firstUpdate > 0 && lastClock > 1.5);
+        const QString seen = QStringLiteral("model %1 s in %2 s").arg(lastModel).arg(lastClock);
+        QVERIFY2(lastModel <= lastClock + 0.005, qPrintable(seen));
+        QVERIFY2(lastModel >= lastClock - 0.5, qPrintable(seen));
+    }
+
     // An update of 0,3 s of model time is 3 s of the clock in slow motion; each of these ends the
     // wait at once, long before that.
     void aWaitEndsAtOnce_data() {
