@@ -106,6 +106,35 @@ private slots:
         QCOMPARE(line.output.value_or(QString()), output);
     }
 
+    // the file names as the bytes given, whatever their encoding; "-" for standard output
+    void keepsTheFileNamesAsBytes_data() {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("output");  // empty: none
+        QTest::addColumn<bool>("progress");
+        QTest::newRow("Latin-1 names") << QByteArrayList{"--batch", "lat\xe9.txt", "--seconds", "1", "--output", "out\xe9.csv"}
+                                       << QByteArray("lat\xe9.txt") << QByteArray("out\xe9.csv") << false;
+        QTest::newRow("= and one dash") << QByteArrayList{"-output=\xff.csv", "--progress", "-batch=\xfe", "--seconds=1"}
+                                        << QByteArray("\xfe") << QByteArray("\xff.csv") << true;
+        QTest::newRow("standard output") << QByteArrayList{"--batch", "урок.txt", "--seconds", "1", "--output", "-"}
+                                         << QByteArray("урок.txt") << QByteArray("-") << false;
+        QTest::newRow("window, after --") << QByteArrayList{"--scale", "2", "--", "-\xe9.txt"} << QByteArray("-\xe9.txt")
+                                          << QByteArray() << false;
+    }
+    void keepsTheFileNamesAsBytes() {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, output);
+        QFETCH(bool, progress);
+        std::vector<std::string> raw;
+        for (const QByteArray& a : arguments) raw.push_back(a.toStdString());
+        const CommandLine line = parseCommandLine(raw);
+        QVERIFY2(line.action != Action::UsageError, qPrintable(line.error));
+        QCOMPARE(QByteArray::fromStdString(line.setUpPath), file);
+        QCOMPARE(QByteArray::fromStdString(line.outputPath.value_or(std::string())), output);
+        QCOMPARE(line.progress, progress);
+    }
+
     void helpAndVersionWinOverTheRest_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Action>("action");
@@ -151,6 +180,12 @@ private slots:
                                                     << "--pace";
         QTest::newRow("seconds without batch") << QStringList{"--seconds", "1"} << "--seconds";
         QTest::newRow("output without batch") << QStringList{"lesson.txt", "--output", "o.csv"} << "--output";
+        QTest::newRow("progress without batch") << QStringList{"lesson.txt", "--progress"} << "--progress";
+        QTest::newRow("batch twice") << QStringList{"--batch", "a.txt", "--batch", "b.txt", "--seconds", "1"}
+                                     << "--batch задан больше одного раза";
+        QTest::newRow("output twice, one with =")
+            << QStringList{"--batch", "a.txt", "--seconds", "1", "--output=o.csv", "-output", "p.csv"} << "--output";
+        QTest::newRow("scale twice") << QStringList{"--scale", "2", "--scale", "3"} << "--scale";
     }
     void refusesWrongArguments() {
         QFETCH(QStringList, arguments);

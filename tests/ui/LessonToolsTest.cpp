@@ -2,7 +2,13 @@
 // set-ups saved, opened (also during a run) and reset, and the run without a window giving the very
 // file the window saves.
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -14,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -155,6 +162,129 @@ private slots:
         QVERIFY(messages->back().text.contains(QStringLiteral("Файл не сохранён")));
         QVERIFY(messages->back().text.contains(QStringLiteral("missing/folder/o.png")));
         QVERIFY(!QFile::exists(nextPath));
+    }
+
+    // a save by the kind of path picked: a regular file replaced atomically with its mode (a hard
+    // link to the old one keeps the old bytes), a link's target written and the link kept, a device
+    // written in place; failures named in Russian, nothing left beside the target
+    void savesByTheKindOfPath_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("failure");  // empty: saved
+        for (const char* command : {"setup", "data"}) {
+            const QString c = QString::fromLatin1(command);
+            const QByteArray name(command);
+            QTest::newRow((name + ": existing 0600 file with a hard link").constData()) << QStringLiteral("regular") << c << QString();
+            QTest::newRow((name + ": symbolic link").constData()) << QStringLiteral("link") << c << QString();
+            QTest::newRow((name + ": null device node").constData()) << QStringLiteral("null") << c << QString();
+        }
+        QTest::newRow("full device node") << QStringLiteral("full") << QStringLiteral("data")
+                                          << QStringLiteral("на устройстве не осталось места");
+        QTest::newRow("FIFO without a reader") << QStringLiteral("fifo") << QStringLiteral("setup")
+                                               << QStringLiteral("у канала нет читающей стороны");
+        QTest::newRow("a file in place of the folder") << QStringLiteral("notdir") << QStringLiteral("setup")
+                                                       << QStringLiteral("часть пути - не папка");
+    }
+    void savesByTheKindOfPath() {
+        QFETCH(QString, kind);
+        QFETCH(QString, command);
+        QFETCH(QString, failure);
+        QTemporaryDir here;
+        const QString target = here.filePath(QStringLiteral("saved.txt"));
+        const QByteArray t = QFile::encodeName(target);
+        auto write = [](const QString& p, const QByteArray& bytes) {
+            QFile f(p);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        nextPath = target;
+        if (kind == "regular" || kind == "link") {
+            const QString real = kind == "link" ? here.filePath(QStringLiteral("real.txt")) : target;
+            QVERIFY(write(real, "old"));
+            QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(::link(QFile::encodeName(real).constData(), QFile::encodeName(here.filePath(QStringLiteral("hard.txt"))).constData()), 0);
+            if (kind == "link") QVERIFY(QFile::link(QStringLiteral("real.txt"), target));
+        } else if (kind == "null" || kind == "full") {
+            if (::mknod(t.constData(), S_IFCHR | 0666, makedev(1, kind == "null" ? 3 : 7)) != 0)
+                QSKIP("mknod is not permitted here");
+        } else if (kind == "fifo") {
+            QVERIFY(::mkfifo(t.constData(), 0644) == 0);
+        } else if (kind == "notdir") {
+            QVERIFY(write(target, "keep"));
+            nextPath = target + QStringLiteral("/inside.txt");
+        }
+        QElapsedTimer clock;
+        clock.start();
+        if (command == "setup") tools().saveSetUp();
+        else tools().saveData();
+        QVERIFY(clock.elapsed() < 1000);
+        if (failure.isEmpty()) {
+            QVERIFY2(messages->empty(), messages->empty() ? "" : qPrintable(messages->back().text));
+        } else {
+            QCOMPARE(messages->size(), size_t(1));
+            QVERIFY2(messages->back().text.contains(failure) && messages->back().text.contains(nextPath),
+                     qPrintable(messages->back().text));
+        }
+        struct stat st {};
+        QCOMPARE(::lstat(t.constData(), &st), 0);
+        if (kind == "regular" || kind == "link") {
+            const QString real = kind == "link" ? here.filePath(QStringLiteral("real.txt")) : target;
+            QVERIFY(kind != "link" || S_ISLNK(st.st_mode));
+            QVERIFY(readAll(real).startsWith(command == "setup" ? "vendrimar-setup 1" : "#"));
+            struct stat realSt {};
+            QCOMPARE(::stat(QFile::encodeName(real).constData(), &realSt), 0);
+            QCOMPARE(realSt.st_mode & 07777, 0600u);
+            QCOMPARE(readAll(here.filePath(QStringLiteral("hard.txt"))), QByteArray("old"));
+        }
+        if (kind == "null" || kind == "full") QVERIFY(S_ISCHR(st.st_mode));
+        if (kind == "fifo") QVERIFY(S_ISFIFO(st.st_mode));
+        if (kind == "notdir") QCOMPARE(readAll(target), QByteArray("keep"));
+        const QStringList left = QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(left.filter(QStringLiteral(".vendrimar-")).isEmpty(), qPrintable(left.join(' ')));
+    }
+
+    // a set-up is opened from a regular file (by a name of any bytes) or a pipe; nothing else, and
+    // nothing waits for long
+    void opensOnlyWhatIsASetUpWithoutWaiting_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("failure");  // empty: opened
+        QTest::newRow("a name that is not UTF-8") << QStringLiteral("latin") << QString();
+        QTest::newRow("FIFO nobody writes") << QStringLiteral("fifo") << QStringLiteral("канал не закрылся за 1 с");
+        QTest::newRow("device node") << QStringLiteral("null") << QStringLiteral("это устройство, а не файл");
+        QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("это папка, а не файл");
+        QTest::newRow("the program itself") << QStringLiteral("elf") << QStringLiteral("это не файл параметров");
+    }
+    void opensOnlyWhatIsASetUpWithoutWaiting() {
+        QFETCH(QString, kind);
+        QFETCH(QString, failure);
+        QTemporaryDir here;
+        lesson::LessonSetUp s = lesson::DefaultSetUp();
+        s.text[0] = "7";
+        std::string file = QFile::encodeName(here.filePath(QStringLiteral("x"))).toStdString();
+        if (kind == "latin") {
+            file += "lat\xe9.txt";
+            std::ofstream(file, std::ios::binary) << lesson::FormatSetUpFile(s);
+        } else if (kind == "fifo") {
+            QVERIFY(::mkfifo(file.c_str(), 0644) == 0);
+        } else if (kind == "null") {
+            if (::mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) QSKIP("mknod is not permitted here");
+        } else if (kind == "folder") {
+            file = QFile::encodeName(here.path()).toStdString();
+        } else {
+            file = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+        }
+        const lesson::LessonSetUp before = shown();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(tools().openSetUpFile(file), failure.isEmpty());
+        QVERIFY(clock.elapsed() < 1500);
+        if (failure.isEmpty()) {
+            QVERIFY(messages->empty());
+            QCOMPARE(form->controls().text(TextBox::Text1)->text(), QStringLiteral("7"));
+        } else {
+            QCOMPARE(messages->size(), size_t(1));
+            QVERIFY2(messages->back().text.contains(failure), qPrintable(messages->back().text));
+            QVERIFY(shown() == before);
+        }
     }
 
     // the rows on the clipboard and in the file are what the read-outs showed at each update

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The program's own files end to end, through the shell as a user types them: names that are not
+# UTF-8, a closed or full standard output, "--output -", a FIFO and a pipe as the set-up, an output
+# that is the set-up, a repeated option. Every fixture in a fresh temporary folder; device nodes are
+# made there, never the system's own.
+#   check-batch-files.sh PROGRAM SETUP
+set -uo pipefail
+program=$1 sample=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+# expect STATUS DESCRIPTION COMMAND...: the command's exit status, its standard error in err.txt
+expect() {
+  local want=$1 what=$2
+  shift 2
+  "$@" 2>err.txt
+  local got=$?
+  [ "$got" = "$want" ] || fail "$what: exit $got, not $want; $(cat err.txt)"
+}
+one_line() { [ "$(wc -l <err.txt)" = 1 ] && grep -q '^vendrimar: ' err.txt || fail "$1: not one line: $(cat err.txt)"; }
+
+cp "$sample" setup.txt
+latin=$(printf 'lat\xe9.txt') out=$(printf 'out\xe9.csv')
+cp setup.txt "$latin"
+expect 0 "a name that is not UTF-8" "$program" --batch "$latin" --output "$out" --seconds 0,01
+[ -s "$out" ] || fail "the output's name was not kept as bytes: $(ls | od -c | head -3)"
+
+expect 1 "closed standard output" sh -c '"$0" --batch setup.txt --seconds 0,01 >&-' "$program"
+grep -q 'Данные не выведены в стандартный вывод: поток закрыт' err.txt || fail "closed: $(cat err.txt)"
+one_line "closed standard output"
+if mknod full c 1 7 2>/dev/null; then
+  expect 1 "full standard output" sh -c '"$0" --batch setup.txt --seconds 0,01 >full' "$program"
+  grep -q 'на устройстве не осталось места' err.txt || fail "full: $(cat err.txt)"
+  [ -c full ] || fail "the full device's node was replaced"
+else
+  echo "skipped: full standard output (mknod not permitted)"
+fi
+
+"$program" --batch setup.txt --seconds 0,01 --output - >dash.csv 2>err.txt || fail "--output -: $(cat err.txt)"
+[ -e ./- ] && fail "--output - wrote a file named -"
+head -2 dash.csv | grep -q '^T, с;' || fail "--output - did not write standard output"
+
+expect 2 "output that is the set-up" "$program" --batch setup.txt --seconds 0,01 --output ./setup.txt
+cmp -s setup.txt "$sample" || fail "the set-up was changed"
+one_line "output that is the set-up"
+
+mkfifo fifo.txt
+start=$SECONDS
+expect 2 "a FIFO nobody writes" timeout 10 "$program" --batch fifo.txt --seconds 0,01
+grep -q 'канал не закрылся' err.txt || fail "FIFO: $(cat err.txt)"
+expect 2 "a pipe that stays open" timeout 10 "$program" --batch <(sleep 8) --seconds 0,01
+[ $((SECONDS - start)) -le 5 ] || fail "the set-up's pipes were waited on for $((SECONDS - start)) s"
+expect 0 "a pipe that delivers a set-up" "$program" --batch <(cat setup.txt) --seconds 0,01 --output pipe.csv
+
+expect 2 "a repeated option" "$program" --batch setup.txt --batch other.txt --seconds 1
+grep -q -- '--batch задан больше одного раза' err.txt || fail "repeated: $(cat err.txt)"
+
+expect 2 "an executable as the set-up" "$program" --batch "$program" --seconds 1
+grep -q 'не файл параметров' err.txt || fail "executable: $(cat err.txt)"
+one_line "an executable as the set-up"
+exit $failed
