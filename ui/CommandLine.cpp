@@ -39,10 +39,19 @@ struct Options {
 
 QString quoted(const QString& text) { return QStringLiteral("«%1»").arg(text); }
 
+// One line whatever the arguments it quotes: their control characters are shown as \n, \r, \t, \xNN.
 CommandLine usageError(const QString& what) {
     CommandLine line;
     line.action = CommandLine::Action::UsageError;
-    line.error = kProgram + QStringLiteral(": ") + what;
+    line.error = kProgram + QStringLiteral(": ");
+    for (const QChar c : what) {
+        if (c == QLatin1Char('\n')) line.error += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r')) line.error += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\t')) line.error += QStringLiteral("\\t");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            line.error += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else line.error += c;
+    }
     return line;
 }
 
