@@ -229,7 +229,7 @@ private slots:
         if (kind == "regular" || kind == "link") {
             const QString real = kind == "link" ? here.filePath(QStringLiteral("real.txt")) : target;
             QVERIFY(kind != "link" || S_ISLNK(st.st_mode));
-            QVERIFY(readAll(real).startsWith(command == "setup" ? "vendrimar-setup 1" : "#"));
+            QVERIFY(readAll(real).contains(command == "setup" ? "vendrimar-setup 1\n" : "# Vendrimar, "));
             struct stat realSt {};
             QCOMPARE(::stat(QFile::encodeName(real).constData(), &realSt), 0);
             QCOMPARE(realSt.st_mode & 07777, 0600u);
