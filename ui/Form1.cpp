@@ -17,7 +17,6 @@
 #include "ui/Form2.h"
 #include "ui/Keyboard.h"
 #include "ui/LessonTools.h"
-#include "ui/PanelMemo.h"
 #include "ui/PictureBox.h"
 #include "ui/QtWindowOps.h"
 #include "ui/RepaintThrottle.h"
@@ -34,11 +33,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     resize(vendrimar::layout::kMainWidth, vendrimar::layout::kMainHeight);
 
     c_ = vendrimar::ui::buildForm1Controls(this);
-    // the read-outs repaint at display rate through a run: their unchanging panels are remembered
-    if (auto* memo = vendrimar::ui::PanelMemoStyle::forApplicationStyle()) {
-        memo->setParent(this);  // a child made after the boxes: destroyed after them
-        for (vendrimar::TextBox box : vendrimar::kReadoutBoxes) c_.text(box)->setStyle(memo);
-    }
     ops_ = std::make_unique<vendrimar::ui::QtWindowOps>(c_, this);
     sim_ = std::make_unique<vendrimar::Sim>(*ops_, *c_.Picture1, *c_.Picture2);
     throttle_ = new vendrimar::ui::RepaintThrottle(this, [this] { return sim_->runDepth > 0; });
