@@ -314,22 +314,29 @@ std::string SignalName(int signo) {
     }
 }
 
+namespace {
+// the dispositions an InterruptGuard replaced, put back when it ends
+std::array<struct sigaction, kEndingSignals.size() + kFailingSignals.size()> g_before{};
+}  // namespace
+
 InterruptGuard::InterruptGuard() {
     g_interrupt = 0;
     g_guarded = true;
+    std::size_t i = 0;
     for (int s : kEndingSignals) {
         struct sigaction sa = handler(recordSignal);  // no SA_RESTART: a blocked write returns
-        ::sigaction(s, &sa, nullptr);
+        ::sigaction(s, &sa, &g_before[i++]);
     }
     for (int s : kFailingSignals) {
         struct sigaction sa = handler(SIG_IGN);
-        ::sigaction(s, &sa, nullptr);
+        ::sigaction(s, &sa, &g_before[i++]);
     }
 }
 
 InterruptGuard::~InterruptGuard() {
-    for (int s : kEndingSignals) ::signal(s, SIG_DFL);
-    for (int s : kFailingSignals) ::signal(s, SIG_DFL);
+    std::size_t i = 0;
+    for (int s : kEndingSignals) ::sigaction(s, &g_before[i++], nullptr);
+    for (int s : kFailingSignals) ::sigaction(s, &g_before[i++], nullptr);
     g_guarded = false;
 }
 

@@ -57,6 +57,12 @@ expect 0 "a pipe that delivers a set-up" "$program" --batch <(cat setup.txt) --s
 expect 2 "a repeated option" "$program" --batch setup.txt --batch other.txt --seconds 1
 grep -q -- '--batch задан больше одного раза' err.txt || fail "repeated: $(cat err.txt)"
 
+# a run of about four seconds (1,2E7 steps, 400 rows) with its progress asked for, standard error
+# not a terminal
+sed 's/^limit270 = 1/limit270 = 0/; s/^NC0 = .*/NC0 = 30000/' setup.txt >long.txt
+expect 0 "--progress without a terminal" "$program" --batch long.txt --seconds 120 --progress --output long.csv
+grep -q '^vendrimar: расчёт: [0-9]* %$' err.txt || fail "--progress wrote no line: $(cat err.txt)"
+
 expect 2 "an executable as the set-up" "$program" --batch "$program" --seconds 1
 grep -q 'не файл параметров' err.txt || fail "executable: $(cat err.txt)"
 one_line "an executable as the set-up"
