@@ -166,6 +166,21 @@ constexpr OptionHelp kOptionHelp[] = {
     {Option2, "Расчёт движения механизма выбранным методом"},
 };
 
+// Option10 and Option11 with the four methods on.
+constexpr OptionHelp kNewMethodHelp[] = {
+    {Option10, "Метод возможных перемещений: механизм жёсткий, одно уравнение для угла кривошипа fi1. На "
+               "всяком движении, которое допускают связи, мощность сил инерции равна мощности внешних сил; "
+               "приведённый момент инерции и его производная вычислены точно по жёсткой кинематике, без "
+               "рядов по L1/L2, так что dE% — погрешность одного интегрирования. Силы в соединениях не "
+               "считаются."},
+    {Option11, "Уравнения Лагранжа 1-го рода: кривошип, шатун и поршень — отдельные тела в декартовых "
+               "координатах, шарниры — уравнения связей. Ускорения и множители Лагранжа находятся вместе "
+               "из одной системы линейных уравнений; множители — реакции в шарнирах, они показаны в F21X … "
+               "F23Y и стрелками на картине механизма (трения нет, Fj = 0). Уход со связей гасит "
+               "стабилизация Баумгарте; нарушение связей — на сколько метров концы шатуна разошлись с "
+               "пальцами, наибольшее с начала расчёта, — записывается в таблицу данных."},
+};
+
 struct ButtonHelp {
     int command;
     std::string_view tip;
@@ -241,6 +256,13 @@ std::string OptionTip(OptionButton option) {
     for (const OptionHelp& o : kOptionHelp)
         if (o.option == option) return std::string(o.tip);
     return {};
+}
+
+std::string OptionTip(OptionButton option, bool allMethods) {
+    if (allMethods)
+        for (const OptionHelp& o : kNewMethodHelp)
+            if (o.option == option) return std::string(o.tip);
+    return OptionTip(option);
 }
 
 std::string ButtonTip(int command) {

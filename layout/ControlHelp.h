@@ -17,6 +17,8 @@ std::string ReadOutTip(TextBox box);  // a read-out's box; empty for another box
 std::string TraceTip(CheckBox check);  // the check box of a read-out's trace; empty for Check21
 std::string Check21Tip();
 std::string OptionTip(OptionButton option);
+// Option10 and Option11 with the four methods switched on: what each method does; the others as above.
+std::string OptionTip(OptionButton option, bool allMethods);
 std::string ButtonTip(int command);  // a run button's tooltip names its key
 
 enum class Picture { Mechanism, Chart, Sketch };

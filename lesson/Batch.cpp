@@ -92,6 +92,7 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
 
     // the window as it loads, then the set-up put in
     HeadlessWindow window;
+    window.fourMethods = request.allMethods;
     window.apply(setUp);
     HeadlessSurface mechanismView(kMechanismViewWidth, kMechanismViewHeight);
     HeadlessSurface oscillogram(kOscillogramWidth, kOscillogramHeight);

@@ -17,6 +17,7 @@ struct BatchRequest {
     std::string setUpFile;             // as bytes, the name as given
     double seconds = 0;
     std::optional<std::string> output;  // "-" or absent: standard output
+    bool allMethods = false;            // --all-methods: the four methods switched on
 };
 
 // Exit statuses, as the command line documents them.

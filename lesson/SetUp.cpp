@@ -15,6 +15,8 @@ LessonSetUp ReadSetUp(WindowOps& window) {
     for (std::size_t i = 0; i < kParameters.size(); ++i) s.text[i] = window.text(kParameters[i].box);
     s.mode = window.optionValue(OptionButton::Option1) ? Mode::Test : Mode::Solution;
     s.method = window.optionValue(OptionButton::Option9) ? Method::Lagrange : Method::Elastic;
+    if (window.allMethods() && window.optionValue(OptionButton::Option10)) s.method = Method::VirtualDisplacements;
+    if (window.allMethods() && window.optionValue(OptionButton::Option11)) s.method = Method::FirstKind;
     s.moment = window.optionValue(OptionButton::Option4) ? Moment::Sine : Moment::Constant;
     for (std::size_t i = 0; i < kPlotNames.size(); ++i) s.plotted[i] = window.checkValue(plotBox(i)) == 1;
     s.limit270 = window.checkValue(CheckBox::Check21) == 1;

@@ -62,7 +62,7 @@ std::optional<Enum> fromWord(std::string_view w, const std::array<Enum, N>& all)
 }
 
 constexpr std::array kModes{Mode::Solution, Mode::Test};
-constexpr std::array kMethods{Method::Elastic, Method::Lagrange};
+constexpr std::array kMethods{Method::Elastic, Method::Lagrange, Method::VirtualDisplacements, Method::FirstKind};
 constexpr std::array kMoments{Moment::Constant, Moment::Sine};
 
 // The keys in the order a file lists them: the boxes, then the options and check boxes.
@@ -96,7 +96,7 @@ std::optional<std::string> takeValue(LessonSetUp& s, std::size_t k, std::string_
         s.mode = *m;
     } else if (key == kMethodKey) {
         const auto m = fromWord(value, kMethods);
-        if (!m) return unknownWord("elastic, lagrange");
+        if (!m) return unknownWord("elastic, lagrange, virtual-displacements, lagrange1");
         s.method = *m;
     } else if (key == kMomentKey) {
         const auto m = fromWord(value, kMoments);
@@ -125,7 +125,15 @@ std::optional<std::string> takeValue(LessonSetUp& s, std::size_t k, std::string_
 }  // namespace
 
 std::string_view word(Mode m) { return m == Mode::Test ? "test" : "solution"; }
-std::string_view word(Method m) { return m == Method::Lagrange ? "lagrange" : "elastic"; }
+std::string_view word(Method m) {
+    switch (m) {
+        case Method::Lagrange: return "lagrange";
+        case Method::VirtualDisplacements: return "virtual-displacements";
+        case Method::FirstKind: return "lagrange1";
+        case Method::Elastic: break;
+    }
+    return "elastic";
+}
 std::string_view word(Moment m) { return m == Moment::Sine ? "sine" : "constant"; }
 
 std::string plotWords(const LessonSetUp& s) {
@@ -149,7 +157,10 @@ std::string FormatSetUpFile(const LessonSetUp& s) {
     }
     out += "# режим работы: solution (Решение) или test (Тест)\n";
     out += "mode = " + std::string(word(s.mode)) + "\n";
-    out += "# метод: elastic (Даламбера) или lagrange (уравнений Лагранжа 2-го рода)\n";
+    out += "# метод: elastic (Даламбера) или lagrange (уравнений Лагранжа 2-го рода)";
+    // the two methods of "Все четыре метода" are named in a set-up that uses one of them
+    if (needsAllMethods(s.method)) out += "; со всеми четырьмя методами также virtual-displacements (возможных перемещений) и lagrange1 (уравнений Лагранжа 1-го рода)";
+    out += "\n";
     out += "method = " + std::string(word(s.method)) + "\n";
     out += "# момент сопротивления: constant (Ms=M0) или sine (Ms=M0*Sin(w0*T))\n";
     out += "moment = " + std::string(word(s.moment)) + "\n";

@@ -5,7 +5,8 @@
 //   # a comment                blank lines and lines beginning with # are skipped
 //   m1 = 1                     every input box, by its key in kParameters, as typed
 //   mode = solution            solution | test
-//   method = elastic           elastic | lagrange (the test mode runs on elastic only)
+//   method = elastic           elastic | lagrange | virtual-displacements | lagrange1 (the last two switch the
+//                              four methods on; the test mode runs on elastic only)
 //   moment = constant          constant | sine
 //   plot = fi1 w1 fi2 w2       the read-outs on the oscillogram, by their labels, any order
 //   limit270 = 0               "fi1 > 270": 0 | 1

@@ -18,9 +18,10 @@ struct Options {
     QCommandLineOption seconds{QStringLiteral("seconds"), QString(), QStringLiteral("S")};
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("OUT")};
     QCommandLineOption progress{QStringLiteral("progress")};
+    QCommandLineOption allMethods{QStringLiteral("all-methods")};
 
     std::vector<const QCommandLineOption*> all() const {
-        return {&help, &version, &scale, &pace, &batch, &seconds, &output, &progress};
+        return {&help, &version, &scale, &pace, &batch, &seconds, &output, &progress, &allMethods};
     }
     void addTo(QCommandLineParser& parser) const {
         for (const QCommandLineOption* option : all()) parser.addOption(*option);
@@ -96,6 +97,7 @@ CommandLine batchLine(const QCommandLineParser& parser, const Options& options) 
     }
     line.setUpPath = line.setUpFile.toStdString();
     line.progress = parser.isSet(options.progress);
+    line.allMethods = parser.isSet(options.allMethods);
     return line;
 }
 
@@ -151,6 +153,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (!pace) return usageError(QStringLiteral("--pace: нужно max, real или slow, а не ") + quoted(text));
         line.pace = *pace;
     }
+    line.allMethods = parser.isSet(options.allMethods);
     return line;
 }
 
@@ -226,6 +229,9 @@ QString helpText() {
         "  --seconds S   модельное время конца расчёта --batch, с\n"
         "  --output ВЫХОД.csv  куда записать таблицу расчёта --batch (как «Сохранить\n"
         "              данные…» в окне); без него или с «-» - в стандартный вывод\n"
+        "  --all-methods  все четыре метода: включить в окне (и в --batch) методы\n"
+        "              возможных перемещений и уравнений Лагранжа 1-го рода; то же,\n"
+        "              что «Все четыре метода» в контекстном меню окна\n"
         "  --progress  показывать ход расчёта --batch в стандартном потоке ошибок,\n"
         "              и не на терминале (строкой раз в секунду)\n"
         "  --help      показать эту справку\n"

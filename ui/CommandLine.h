@@ -34,6 +34,7 @@ struct CommandLine {
     double seconds = 0;  // --seconds S: the model time a batch run ends at
     std::optional<QString> output;  // --output OUT.csv; standard output without it or with "-"
     bool progress = false;          // --progress: the batch run's progress on standard error
+    bool allMethods = false;        // --all-methods: the four methods switched on
 
     // the same two names as the bytes given, for the file system
     std::string setUpPath;

@@ -53,6 +53,11 @@ void describeForm1(const Form1Controls& c) {
     describe(c.Image1, layout::Picture::Sketch);
 }
 
+void describeMethods(const Form1Controls& c, bool allMethods) {
+    for (OptionButton o : {OptionButton::Option10, OptionButton::Option11})
+        explain(c.option(o), u8(layout::OptionTip(o, allMethods)));
+}
+
 void describeForm2(Form2& about) {
     about.Text1->setAccessibleName(u8(layout::HelpTextName()));
     about.Text1->setAccessibleDescription(u8(layout::HelpTextDescription()));

@@ -46,6 +46,11 @@ public:
     // The menu of the window's free area; built when first asked for.
     QMenu* contextMenu();
 
+    // "Все четыре метода": Option10 and Option11 become selectable in the solution mode and run models
+    // of their own; switched off, they are disabled again and a method of theirs gives way to Option8.
+    void setAllMethods(bool on);
+    bool allMethods() const;
+
     // Selects an option as a click does and runs its Click handler; a disabled option ignores it.
     void clickOption(vendrimar::OptionButton option);
 
@@ -66,6 +71,8 @@ private:
     void Option2_Click();
     void Option8_Click();
     void Option9_Click();
+    void Option10_Click();
+    void Option11_Click();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -79,6 +86,7 @@ private:
     void runFromButton(Run run);
     void destroyWhenUnused();
     void setElasticBoxesVisible(bool visible);
+    void setNewMethodsEnabled(bool enabled);
 
     vendrimar::ui::Form1Controls c_;
     std::unique_ptr<vendrimar::ui::QtWindowOps> ops_;

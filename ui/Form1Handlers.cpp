@@ -11,6 +11,7 @@
 #include "control/Load.h"
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "ui/ControlHelp.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/Keyboard.h"
@@ -43,6 +44,8 @@ void Form1::connectHandlers() {
     onClick(c_.option(OptionButton::Option2), &Form1::Option2_Click);
     onClick(c_.option(OptionButton::Option8), &Form1::Option8_Click);
     onClick(c_.option(OptionButton::Option9), &Form1::Option9_Click);
+    onClick(c_.option(OptionButton::Option10), &Form1::Option10_Click);
+    onClick(c_.option(OptionButton::Option11), &Form1::Option11_Click);
     onClick(c_.Command[1], &Form1::Command1_Click);
     onClick(c_.Command[2], &Form1::Command2_Click);
     onClick(c_.Command[3], &Form1::Command3_Click);
@@ -66,15 +69,40 @@ void Form1::Form_Load() {
 // "Тест": the test rotor runs on the elastic model's state, so that method is selected with it
 void Form1::Option1_Click() {
     c_.option(OptionButton::Option9)->setEnabled(false);
+    setNewMethodsEnabled(false);
     if (!c_.option(OptionButton::Option8)->isChecked()) clickOption(OptionButton::Option8);
 }
 
 // "Решение": the method stays as it is
-void Form1::Option2_Click() { c_.option(OptionButton::Option9)->setEnabled(true); }
+void Form1::Option2_Click() {
+    c_.option(OptionButton::Option9)->setEnabled(true);
+    setNewMethodsEnabled(ops_->allMethods());
+}
 
 void Form1::Option8_Click() { setElasticBoxesVisible(true); }
 
 void Form1::Option9_Click() { setElasticBoxesVisible(false); }
+
+// virtual displacements: one coordinate, no joint forces, as the Lagrange model
+void Form1::Option10_Click() { setElasticBoxesVisible(false); }
+
+// the first kind: its multipliers are the joint forces, shown where the elastic model's are
+void Form1::Option11_Click() { setElasticBoxesVisible(true); }
+
+void Form1::setNewMethodsEnabled(bool enabled) {
+    for (OptionButton o : {OptionButton::Option10, OptionButton::Option11}) c_.option(o)->setEnabled(enabled);
+}
+
+void Form1::setAllMethods(bool on) {
+    ops_->setAllMethods(on);
+    const bool newMethod =
+        c_.option(OptionButton::Option10)->isChecked() || c_.option(OptionButton::Option11)->isChecked();
+    if (!on && newMethod) clickOption(OptionButton::Option8);
+    setNewMethodsEnabled(on && c_.option(OptionButton::Option2)->isChecked());
+    vendrimar::ui::describeMethods(c_, on);
+}
+
+bool Form1::allMethods() const { return ops_->allMethods(); }
 
 void Form1::setElasticBoxesVisible(bool visible) {
     for (TextBox box : kElasticBoxes) c_.text(box)->setVisible(visible);

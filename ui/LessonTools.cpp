@@ -60,6 +60,14 @@ LessonTools::LessonTools(Form1& form) : QObject(&form), form_(form), recording_(
     menu->addAction(addCommand(QStringLiteral("Открыть параметры…"), QKeySequence::fromString("Ctrl+O"),
                                [this] { openSetUp(); }));
     menu->addAction(addCommand(QStringLiteral("Значения по умолчанию"), {}, [this] { restoreDefaults(); }));
+    // the two methods the window shows disabled, switched on and off by the user
+    menu->addSeparator();
+    allMethods_ = new QAction(QStringLiteral("Все четыре метода"), this);
+    allMethods_->setCheckable(true);
+    allMethods_->setToolTip(QStringLiteral("Включить методы возможных перемещений и уравнений Лагранжа 1-го рода"));
+    connect(allMethods_, &QAction::toggled, this, [this](bool on) { form_.setAllMethods(on); });
+    menu->addAction(allMethods_);
+    actions_.push_back(allMethods_);
 }
 
 // A command of the main window: its shortcut works wherever the focus is in the window, and the
@@ -222,15 +230,20 @@ bool LessonTools::openSetUpFile(const std::string& path) {
     return true;
 }
 
+void LessonTools::setAllMethods(bool on) { allMethods_->setChecked(on); }
+
 void LessonTools::restoreDefaults() { applySetUp(lesson::DefaultSetUp()); }
 
 void LessonTools::applySetUp(const lesson::LessonSetUp& s) {
     using enum OptionButton;
     const Form1Controls& c = form_.controls();
     for (std::size_t i = 0; i < kParameters.size(); ++i) c.text(kParameters[i].box)->setText(fromStd(s.text[i]));
+    // a method of the four methods switches them on, so that its option can be selected
+    if (lesson::needsAllMethods(s.method)) setAllMethods(true);
     // the mode first: "Решение" enables the Lagrange option that the method may then select
     form_.clickOption(s.mode == lesson::Mode::Test ? Option1 : Option2);
-    form_.clickOption(s.method == lesson::Method::Lagrange ? Option9 : Option8);
+    constexpr OptionButton kMethodOption[] = {Option8, Option9, Option10, Option11};
+    form_.clickOption(kMethodOption[static_cast<int>(s.method)]);
     form_.clickOption(s.moment == lesson::Moment::Sine ? Option4 : Option5);
     for (std::size_t i = 0; i < s.plotted.size(); ++i) c.check(lesson::plotBox(i))->setChecked(s.plotted[i]);
     c.check(CheckBox::Check21)->setChecked(s.limit270);

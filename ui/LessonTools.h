@@ -35,6 +35,7 @@ public:
     bool openSetUpFile(const std::string& path);  // the name as bytes
     void restoreDefaults();
     void applySetUp(const lesson::LessonSetUp& setUp);  // as the user's typing and clicking would
+    void setAllMethods(bool on);  // "Все четыре метода", as its menu item does
 
     const lesson::RunRecording& recording() const { return recording_; }
     lesson::RunRecording& recording() { return recording_; }
@@ -64,6 +65,7 @@ private:
     QList<QAction*> actions_;
     QMenu* mechanismMenu_ = nullptr;
     QMenu* oscillogramMenu_ = nullptr;
+    QAction* allMethods_ = nullptr;  // "Все четыре метода"
 };
 
 }  // namespace vendrimar::ui

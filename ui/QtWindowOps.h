@@ -39,6 +39,8 @@ public:
     void msgBox(std::string_view text, std::string_view title) override;
     int doEvents() override;
     bool mainWindowLoaded() override { return mainLoaded_; }
+    bool allMethods() override { return allMethods_; }
+    void setAllMethods(bool on) { allMethods_ = on; }
 
     // The windows of the program that are loaded, as the event pump reports them.
     void setMainWindowLoaded(bool loaded) { mainLoaded_ = loaded; }
@@ -85,6 +87,7 @@ private:
     long long pumps_ = 0;
     bool mainLoaded_ = true;
     bool aboutLoaded_ = false;
+    bool allMethods_ = false;  // "Все четыре метода"
 };
 
 }  // namespace vendrimar::ui

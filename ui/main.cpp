@@ -39,6 +39,7 @@ int runWindow(char* argv[], const CommandLine& line) {
     auto* form1 = new Form1;  // destroys itself when it is unloaded
     form1->setPace(line.pace);
     form1->show();
+    if (line.allMethods) form1->lessonTools().setAllMethods(true);
     // a set-up named on the command line; a bad one is reported and the window keeps its defaults
     if (!line.setUpPath.empty()) form1->lessonTools().openSetUpFile(line.setUpPath);
     const int status = QApplication::exec();
@@ -54,6 +55,7 @@ int runBatch(const CommandLine& line) {
     request.setUpFile = line.setUpPath;
     request.seconds = line.seconds;
     request.output = line.outputPath;
+    request.allMethods = line.allMethods;
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     const Progress progress = terminal ? Progress::Bar : line.progress ? Progress::Lines : Progress::Off;
     // standard output through a stream that keeps the error of a failed write

@@ -18,7 +18,7 @@ squeeze() { sed -E 's/^ +//; s/ +$//; s/ +/ /g'; }
 
 # An option and its argument as --help lists them: "  --scale F   enlarge ...", the description
 # two spaces or more away.
-help_options() { section "$help" "Параметры:" | sed -nE 's/^  (--[a-z]+( [^ ]+)?)( {2,}.*)?$/\1/p' | sort; }
+help_options() { section "$help" "Параметры:" | sed -nE 's/^  (--[a-z][a-z-]*( [^ ]+)?)( {2,}.*)?$/\1/p' | sort; }
 # The same from the manual page's source: the tag line after each .TP of OPTIONS
 # (".BI \-\-scale " F"" is "--scale F"). The rendered page cannot tell a short tag from its
 # description when both share a line.
