@@ -10,6 +10,7 @@
 
 #include "control/EvalDerivatives.h"
 #include "control/RK4Step.h"
+#include "control/ShowReadouts.h"
 #include "core/BoxIO.h"
 #include "core/Parameters.h"
 #include "core/Readouts.h"
@@ -46,19 +47,6 @@ enum class RunEnd { Ended, Unloaded };
 // Which of the call's two handlers reports an error.
 enum class Handler { Solving, Display };
 
-// One read-out: its box shows the value, and the update's record notes it.
-void Show(Sim& sim, UpdateReadouts& shown, std::size_t row, double value) {
-    ShowReal(sim.win, kReadouts[row].box, value);
-    shown.set(static_cast<int>(row), value);
-}
-
-// The read-outs Start writes: an update notes what their boxes show.
-void NoteStartReadouts(const SimState& s, UpdateReadouts& shown) {
-    for (std::size_t row = 0; row < kReadouts.size(); ++row)
-        if (kReadouts[row].written == Written::Start)
-            shown.set(static_cast<int>(row), ReadoutValue(s, kReadouts[row].formed, kReadouts[row].field));
-}
-
 // Test mode: the integrated rotor angle against the reference curve drawn at Start.
 Pass TestPass(Sim& sim, Handler& armed) {
     SimState& s = sim.s;
@@ -75,45 +63,13 @@ Pass TestPass(Sim& sim, Handler& armed) {
     DrawTestRotor(s, sim.Picture1);
     PlotTestPoint(s, sim.Picture2);
 
-    // the solution-mode boxes keep their labels: radians in fi1, J1 in VX1, the rotor's moment in MJ1
-    UpdateReadouts shown;
-    shown.model = RunModel::Test;
-    shown.sinusoidalMoment = ReadSelections(sim.win).moment == MomentLaw::Sinusoidal;
-    for (std::size_t row : kTestWrites)
-        Show(sim, shown, row, ReadoutValue(s, kReadouts[row].testFormed, kReadouts[row].testField));
-    NoteStartReadouts(s, shown);
-    if (sim.updates) sim.updates->updateShown(shown);
+    ShowTestReadouts(sim);
     return Pass::Update;
 }
 
 // Scales, step and offset typed during a run take effect at the update; the new h from the next pass.
 void RereadDisplayBoxes(Sim& sim) {
     for (const Parameter* p : kRereadAtUpdate) ReadParameter(sim.s, sim.win, *p);
-}
-
-RunModel ModelInUse(const Selections& sel) {
-    if (sel.lagrange) return RunModel::Lagrange;
-    if (sel.elastic) return RunModel::Elastic;
-    if (sel.virtualDisplacements) return RunModel::VirtualDisplacements;
-    if (sel.firstKind) return RunModel::FirstKind;
-    return RunModel::None;
-}
-
-// The read-outs in the order of their table; each value is noted as it is shown, so that a fault
-// in one leaves the boxes before it written, as the window shows them.
-void ShowSolutionReadouts(Sim& sim) {
-    const SimState& s = sim.s;
-    UpdateReadouts shown;
-    // no event is served between the step and its update: the selections are those the step used
-    const Selections sel = ReadSelections(sim.win);
-    shown.model = ModelInUse(sel);
-    shown.sinusoidalMoment = sel.moment == MomentLaw::Sinusoidal;
-    if (sel.firstKind) shown.constraintViolation = s.PhiMax;
-    for (std::size_t row = 0; row < kReadouts.size(); ++row)
-        if (kReadouts[row].written == Written::Update)
-            Show(sim, shown, row, ReadoutValue(s, kReadouts[row].formed, kReadouts[row].field));
-    NoteStartReadouts(s, shown);
-    if (sim.updates) sim.updates->updateShown(shown);
 }
 
 // What the passes read of the window that only its events change: read as the call begins and after

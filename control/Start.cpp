@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "control/RunSolver.h"
+#include "control/ShowReadouts.h"
 #include "core/BoxIO.h"
 #include "core/Parameters.h"
-#include "core/Readouts.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
 #include "models/Kinematics.h"
@@ -67,12 +67,6 @@ void DropFailedDerivatives(SimState& s) {
         if (!std::isfinite(s.F(k))) s.F(k) = 0;
 }
 
-// The read-outs Start writes, once the initial energy is known.
-void ShowStartReadouts(const SimState& s, WindowOps& win) {
-    for (const Readout& r : kReadouts)
-        if (r.written == Written::Start) ShowReal(win, r.box, ReadoutValue(s, r.formed, r.field));
-}
-
 void ZeroAccumulators(SimState& s) {
     s.Tn = 0;
     s.Tsw = 0;
@@ -101,7 +95,7 @@ void Start(Sim& sim) {
         DeriveParameters(s);
         RigidKinematics(s);
         set(s.E0, TotalEnergy(s));
-        ShowStartReadouts(s, sim.win);
+        ShowStartReadouts(sim);
         FirstScreenCoordinates(s);
         // the grids go over the old pictures, so earlier runs stay visible beneath the new one
         DrawMechanismGrid(s, sim.Picture1);
