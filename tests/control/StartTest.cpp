@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Constants.h"
+#include "faults/RecordFields.h"
 #include "fakes/Harness.h"
 #include "models/Kinematics.h"
 
@@ -81,6 +88,76 @@ TEST(Start, EveryBoxReachesItsOwnField) {
     EXPECT_EQ(s.Y(1), s.fi10);
     EXPECT_EQ(s.Y(6), 0.5) << "the crank starts at w10";
 }
+
+// Start from a record that earlier runs left in any state: each field is what Start makes of a fresh
+// record, except those Start leaves alone, which keep what they held: the count NC, the time T, the
+// step's work vectors and the derivatives F (finite ones), the models' loads and rod ends, the
+// Lagrange terms, the arrow tips, the slot index, the message, and the load's constants. So a run's
+// accumulators and the fields a model writes for the read-outs start from zero whatever came before.
+// Every field is spoilt with a value of its own, in both modes.
+class StartResetTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(StartResetTest, EveryFieldIsFreshButThoseStartLeavesAlone) {
+    const bool testMode = GetParam();
+    std::vector<std::string> leftAlone = {"Pi",  "g",   "NC",  "T",   "F",    "Y0",   "K1",   "K2",   "K3",
+                                          "K4",  "FX2", "FY2", "FX3", "FY3",  "XA2",  "YA2",  "XB2",  "YB2",
+                                          "VXA2", "VYA2", "VXB2", "VYB2", "S1", "S2",  "C2",   "Q",    "Jpr",
+                                          "Jd",  "Ja",  "Jb",  "xF21", "yF21", "xF23", "yF23", "K",   "ErrMsg"};
+    if (!testMode) leftAlone.push_back("Ms");  // the test mode's reference curve writes it
+
+    // the record as Start hands it to the run, before the first step
+    struct AtStart : UpdateSink {
+        explicit AtStart(const SimState& s) : s(s) {}
+        void runStarted() override { record = s; }
+        void updateShown(const UpdateReadouts&) override {}
+        const SimState& s;
+        SimState record;
+    };
+    auto started = [testMode](const SimState* from) {
+        Harness t;
+        if (from) t.s = *from;
+        if (testMode) t.win.select(OptionButton::Option1);
+        AtStart sink(t.s);
+        t.sim.updates = &sink;
+        t.win.onPump = [&t](int) { Stop(t.sim); };
+        Start(t.sim);
+        EXPECT_TRUE(t.win.messages.empty());
+        return sink.record;
+    };
+
+    SimState spoilt;
+    SetConstants(spoilt);
+    double next = 1000;
+    for (const testing::RecordField& f : testing::RecordFields()) {
+        if (f.name == "Pi" || f.name == "g") continue;
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(spoilt.*member)>;
+                if constexpr (std::is_same_v<T, double>) spoilt.*member = next += 0.5;
+                else if constexpr (std::is_same_v<T, Vec22>)
+                    for (int k = 0; k < Vec22::kSlots; ++k) (spoilt.*member)(k) = next += 0.5;
+                else if constexpr (std::is_same_v<T, std::string>) spoilt.*member = "spoilt";
+                else spoilt.*member = static_cast<int>(next += 1) % 200 + 2;
+            },
+            f.member);
+    }
+    const SimState fresh = started(nullptr);
+    const SimState fromSpoilt = started(&spoilt);
+
+    // what Start makes of a fresh record, with the spoilt values where it leaves a field alone
+    SimState expected = fresh;
+    for (const testing::RecordField& f : testing::RecordFields())
+        if (std::ranges::count(leftAlone, f.name))
+            std::visit([&](auto member) { expected.*member = spoilt.*member; }, f.member);
+    for (int k : {0, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}) expected.Y(k) = spoilt.Y(k);  // only 1..10 loaded
+    EXPECT_EQ(testing::RecordDifferences(expected, fromSpoilt), std::vector<std::string>{})
+        << "field: expected / after Start";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, StartResetTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "test" : "solution");
+                         });
 
 struct RigidCase {
     double fi1, w1;

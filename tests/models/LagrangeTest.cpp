@@ -107,6 +107,16 @@ TEST_F(LagrangeFixture, VirtualDisplacementsReuseWhatTheRecordHolds) {
     EXPECT_EQ(s.F(1), 2);
 }
 
+// The flywheel adds to the reduced inertia in the virtual-displacements variant too.
+TEST_F(LagrangeFixture, VirtualDisplacementsHoldTheFlywheel) {
+    SimState& s = t.s;
+    s.g = 9.81;
+    s.Jpr = 2, s.Jd = 0.5, s.Ms = 1, s.J4 = 1.5;
+    s.Y(1) = 0, s.Y(6) = 2;
+    Diffur3(t.s);
+    EXPECT_DOUBLE_EQ(s.F(6), (-1 - 1 * 1 * 9.81 * 3 / 2 - 4 * 0.5) / 3.5);
+}
+
 // At a dead centre the rod's centre moves at half the crank pin's speed, the rod turns at Lam·w1 and
 // the piston stands, so the reduced inertia is exactly (m1 + m2)·L1²/3 with a zero derivative, and the
 // crank's equation holds the flywheel, the weights of crank and rod and the resisting moment alone.
