@@ -235,8 +235,8 @@ const Case kCases[] = {
      [](SimState& s, auto&) { s.L1 = 1e153, s.J4 = 0.9995 * kMax; }, true, 1, D, ""},
     {"lagrange_trial_point_overflow_stage3", Lagrange, false,  // a slot the model does not write
      [](SimState& s, auto&) { s.h = 1, s.Y(7) = 1.2e308, s.F(7) = 0.6e308; }, true, 3, I, "Y(7)"},
-    {"lagrange_unread_trial_point_overflow_stage1", Lagrange, false,  // the rod's angle, halfway: its
-     [](SimState& s, auto&) {  // velocity falls so fast that the third trial point and the new state stay finite
+    {"lagrange_unread_trial_point_overflow_stage1", Lagrange, false,  // the rod's angle, halfway; its
+     [](SimState& s, auto&) {  // velocity falls so fast that the third trial point stays finite
          s.h = 1, s.Y(2) = 1.75e308, s.Y(7) = 0.12e308, s.F(7) = -0.6e308;
      },
      true, 1, I, "Y(2)"},
