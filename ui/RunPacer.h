@@ -1,27 +1,23 @@
 #pragma once
-// Holds a run's model time to the clock for a demonstration.
+// Holds a run's model time to the clock for a demonstration (lesson/PaceClock.h decides how long).
 //
 // The run turns the event pump after every screen update. When the pace is real time or slow
 // motion, the pump then waits until the clock has caught up with the model time of that update,
 // serving the window's events while it waits (sleeping in the event loop, never spinning), so
-// Stop, the options and the menus answer as usual. Waiting only delays the next steps: every
-// number of the run stays as it is.
-//
-// The clock is tied to the model time at the first pump of each run, and again whenever the
-// model time goes back (Start pressed during a run) or the run has fallen behind by more than a
-// moment (a slow machine, a dragged window): a run never races to make up for lost time.
+// Stop, the options and the menus answer as usual.
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 
+#include "lesson/PaceClock.h"
 #include "ui/Pace.h"
 
 namespace vendrimar::ui {
 
 class RunPacer {
 public:
-    static constexpr double kMaxLagSeconds = 0.1;
+    static constexpr double kMaxLagSeconds = lesson::PaceClock::kMaxLagSeconds;
 
     // `modelTime` is the run's model time now; `keepWaiting` turns false once the run should go
     // on at once (Stop pressed, the window closed).
@@ -31,7 +27,7 @@ public:
     Pace pace() const { return pace_; }
 
     // A run begins: its first pump ties the clock to its model time.
-    void restart() { tied_ = false; }
+    void restart() { paceClock_.restart(); }
 
     // Called by the pump after it has served the pending events.
     void holdBack();
@@ -39,14 +35,10 @@ public:
     long long waits() const { return waits_; }  // sleeps in the event loop so far
 
 private:
-    void tie(double modelTime);
-
     std::function<double()> modelTime_;
     std::function<bool()> keepWaiting_;
     Pace pace_ = Pace::AsFastAsPossible;
-    bool tied_ = false;
-    double tiedModelTime_ = 0;
-    qint64 tiedClockNs_ = 0;
+    lesson::PaceClock paceClock_;
     QElapsedTimer clock_;
     QTimer wakeUp_;
     long long waits_ = 0;
