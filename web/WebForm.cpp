@@ -1,0 +1,305 @@
+#include "web/WebForm.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include <variant>
+
+#include "control/ClearGraphics.h"
+#include "control/Load.h"
+#include "control/RunSolver.h"
+#include "control/Start.h"
+#include "lesson/DataTable.h"
+#include "core/Readouts.h"
+#include "layout/HelpText.h"
+#include "layout/MainWindow.h"
+#include "lesson/SetUpFile.h"
+
+namespace vendrimar::web {
+namespace {
+
+using enum OptionButton;
+
+// The boxes of the elastic-joint model, in the order the method options show and hide them.
+constexpr TextBox kElasticBoxes[] = {
+    TextBox::Text20, TextBox::Text21, TextBox::Text41, TextBox::Text42, TextBox::Text43, TextBox::Text44,
+    TextBox::Text45, TextBox::Text46, TextBox::Text47, TextBox::Text48, TextBox::Text49, TextBox::Text50,
+};
+
+// The option groups, each in its frame: a click selects one and clears the others.
+constexpr OptionButton kModeGroup[] = {Option1, Option2};
+constexpr OptionButton kMomentGroup[] = {Option4, Option5};
+constexpr OptionButton kMethodGroup[] = {Option8, Option9, Option10, Option11};
+
+// The number of a control's name ("Command10" → 10 for "Command"); 0 when it is not that kind.
+int numberOf(std::string_view name, std::string_view kind) {
+    if (name.size() <= kind.size() || name.substr(0, kind.size()) != kind) return 0;
+    int n = 0;
+    const auto digits = name.substr(kind.size());
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc{} || end != digits.data() + digits.size()) return 0;
+    return n;
+}
+
+bool isOption(int n) { return n == 1 || n == 2 || n == 4 || n == 5 || (n >= 8 && n <= 11); }
+
+// The picture boxes' backgrounds: the window's base and highlighted-text colours of the desktop's
+// default palette, white both.
+constexpr std::uint32_t kPictureBackground = 0xffffffffu;
+
+}  // namespace
+
+WebForm::WebForm(Page& page)
+    : page_(page),
+      ops_(page),
+      picture1_(kPictureBackground),
+      picture2_(kPictureBackground),
+      sim_(ops_, picture1_, picture2_),
+      recording_(ops_) {
+    // the picture boxes have no frame: the raster is the box's place in pixels
+    for (const layout::PictureDef& d : layout::kPictures) {
+        const layout::Place p = layout::inPixels(d.place);
+        picture(d.number == 1 ? PictureId::Picture1 : PictureId::Picture2).resize(p.width, p.height);
+    }
+    sim_.updates = &recording_;
+    ops_.setPump([this] { pump(); });
+    // the window's controls as they are made, from the window's tables
+    for (const Parameter& p : kParameters) ops_.setText(p.box, p.defaultText);
+    for (const layout::OptionDef& o : layout::kOptions) {
+        ops_.setOption(o.id, o.selected);
+        ops_.setOptionEnabled(o.id, o.enabled);
+    }
+    for (const Readout& r : kReadouts)
+        if (r.hasTrace()) ops_.setCheck(r.trace.check, r.trace.tickedAtLoad);
+    ops_.setCheck(CheckBox::Check21, false);
+    Form_Load();
+    present();
+}
+
+void WebForm::Form_Load() {
+    clickOption(Option2);
+    clickOption(Option5);
+    clickOption(Option8);
+    vendrimar::Load(sim_);
+}
+
+// --- the event pump ---
+
+void WebForm::serve() {
+    serveEvents();
+    present();
+}
+
+void WebForm::serveEvents() {
+    while (auto e = page_.nextEvent()) dispatch(*e);
+}
+
+void WebForm::present() {
+    ops_.show();
+    if (!loaded_) return;
+    for (PictureId id : {PictureId::Picture1, PictureId::Picture2}) {
+        Raster& raster = picture(id);
+        if (!raster.hasChanged()) continue;
+        const PixelRect r = raster.takeChanged();
+        rgba_.resize(static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()) * 4);
+        raster.copyRgba(r, rgba_.data());
+        page_.showPicture(id, rgba_.data(), r.left, r.top, r.width(), r.height());
+    }
+}
+
+// The browser's turn: the page shows the latest update, takes the user's input, and the input is
+// served here, nested runs included.
+void WebForm::giveTurn(double sleepMs) {
+    present();
+    if (sleepMs > 0) page_.sleep(sleepMs);
+    else page_.yield();
+    lastTurn_ = page_.now();
+    serveEvents();
+}
+
+void WebForm::pump() {
+    if (page_.now() - lastTurn_ >= kSliceMs) giveTurn(0);
+    holdBack();
+}
+
+// A paced run waits for the clock, serving the page meanwhile, unless it is to end at once.
+void WebForm::holdBack() {
+    for (;;) {
+        const double waitNs = paceClock_.waitNs(pace_, sim_.s.T, page_.now() * 1e6);
+        if (waitNs <= 0) return;
+        if (!loaded_ || sim_.s.StopReq == 1) return;
+        giveTurn(std::max(1.0, std::min(waitNs / 1e6, 16.0)));
+    }
+}
+
+// --- the events ---
+
+void WebForm::dispatch(const PageEvent& e) {
+    switch (e.kind) {
+        case PageEvent::Kind::AboutClosed:
+            ops_.setAboutWindowLoaded(false);
+            return;
+        case PageEvent::Kind::Click:
+            if (loaded_) click(e.target);
+            return;
+        case PageEvent::Kind::Input:
+            if (const int n = numberOf(e.target, "Text"); loaded_ && isTextBox(n))
+                ops_.typed(static_cast<TextBox>(n), e.data);
+            return;
+        case PageEvent::Kind::Command:
+            if (loaded_) command(e.target);
+            return;
+        case PageEvent::Kind::OpenFile:
+            if (loaded_) openSetUpFile(e.target, e.data);
+            return;
+        case PageEvent::Kind::FileUnreadable:
+            // the browser's reason is in its own language: the message says what the desktop's says
+            if (loaded_) tell(lesson::SetUpErrorMessage(e.target, {0, "файл не читается"}));
+            return;
+    }
+}
+
+void WebForm::click(const std::string& target) {
+    if (const int n = numberOf(target, "Option"); isOption(n)) return clickOption(static_cast<OptionButton>(n));
+    if (const int n = numberOf(target, "Check"); n >= 1 && n <= 21) return toggleCheck(static_cast<CheckBox>(n));
+    switch (numberOf(target, "Command")) {
+        case 1: return runFromButton([this] { vendrimar::Start(sim_); });
+        case 2: return vendrimar::Stop(sim_);
+        case 3: return runFromButton([this] { vendrimar::Continue(sim_); });
+        case 10: return runFromButton([this] { vendrimar::StepNC0(sim_); });
+        case 4: return Command4_Click();
+        case 5: return Command5_Click();
+        case 6: return Command6_Click();
+        default: return;
+    }
+}
+
+// Selects an option as a click does and runs its Click handler; a disabled option ignores it.
+void WebForm::clickOption(OptionButton option) {
+    if (!ops_.optionEnabled(option)) {
+        ops_.setOption(option, ops_.optionValue(option));  // the page may show it selected: put it back
+        return;
+    }
+    auto select = [&](const auto& group) {
+        if (std::find(std::begin(group), std::end(group), option) == std::end(group)) return;
+        for (OptionButton o : group) ops_.setOption(o, o == option);
+    };
+    select(kModeGroup);
+    select(kMomentGroup);
+    select(kMethodGroup);
+    switch (option) {
+        case Option1: return Option1_Click();
+        case Option2: return Option2_Click();
+        case Option8: return Option8_Click();
+        case Option9: return Option9_Click();
+        default: return;
+    }
+}
+
+void WebForm::toggleCheck(CheckBox box) { ops_.setCheck(box, ops_.checkValue(box) != 1); }
+
+// "Тест": the test rotor runs on the elastic model's state, so that method is selected with it
+void WebForm::Option1_Click() {
+    ops_.setOptionEnabled(Option9, false);
+    if (!ops_.optionValue(Option8)) clickOption(Option8);
+}
+
+// "Решение": the method stays as it is
+void WebForm::Option2_Click() { ops_.setOptionEnabled(Option9, true); }
+
+void WebForm::Option8_Click() { setElasticBoxesVisible(true); }
+
+void WebForm::Option9_Click() { setElasticBoxesVisible(false); }
+
+void WebForm::setElasticBoxesVisible(bool visible) {
+    for (TextBox box : kElasticBoxes) ops_.setVisible(box, visible);
+}
+
+template <class Run>
+void WebForm::runFromButton(Run run) {
+    ++runningPresses_;
+    paceClock_.restart();  // a paced run follows the clock from its own first update
+    run();
+    --runningPresses_;
+    if (runningPresses_ > 0 || sim_.runDepth > 0) return;  // an outer run is still on the stack
+    present();  // the run's last state is on the page as it ends
+}
+
+// "Выход": the main window is unloaded; a run still on the stack ends at its next pump
+void WebForm::Command4_Click() {
+    loaded_ = false;
+    ops_.setMainWindowLoaded(false);
+    page_.closeMainWindow();
+}
+
+// "Очистить графики": the recording, like the pictures, goes on from the next update
+void WebForm::Command5_Click() {
+    vendrimar::ClearGraphics(sim_);
+    recording_.clear();
+}
+
+// "About": one window while it stays loaded; a new one, with its text composed afresh, after it closed
+void WebForm::Command6_Click() {
+    if (ops_.aboutWindowLoaded()) return page_.openAbout({});  // brought to the front as it is
+    ops_.setAboutWindowLoaded(true);
+    page_.openAbout(layout::ComposeHelpText());
+}
+
+// --- the teacher's tools ---
+
+void WebForm::tell(const std::string& text) { ops_.msgBox(text, kTitle); }
+
+std::string WebForm::fileName(const char* what, const char* suffix) {
+    return std::string(what) + ' ' + page_.timestamp() + suffix;
+}
+
+void WebForm::command(const std::string& name) {
+    if (name == "pace-max") pace_ = lesson::Pace::AsFastAsPossible;
+    else if (name == "pace-real") pace_ = lesson::Pace::RealTime;
+    else if (name == "pace-slow") pace_ = lesson::Pace::SlowMotion;
+    else if (name == "copy-picture1") page_.copyPicture(PictureId::Picture1);
+    else if (name == "copy-picture2") page_.copyPicture(PictureId::Picture2);
+    else if (name == "save-picture1") {
+        present();  // the pixels at the moment of the command
+        page_.savePicture(PictureId::Picture1, fileName("механизм", ".png"));
+    } else if (name == "save-picture2") {
+        present();
+        page_.savePicture(PictureId::Picture2, fileName("осциллограмма", ".png"));
+    } else if (name == "copy-data") {
+        std::ostringstream tsv;
+        lesson::WriteTsv(tsv, recording_);
+        page_.copyText(tsv.str());
+    } else if (name == "save-data") {
+        std::ostringstream csv;
+        lesson::WriteCsv(csv, recording_);
+        page_.download(fileName("данные", ".csv"), "text/csv", csv.str());
+    } else if (name == "save-setup") {
+        const lesson::LessonSetUp setUp = lesson::ReadSetUp(ops_);
+        if (auto reason = lesson::UnsavableReason(setUp)) return tell("Параметры не сохранены: " + *reason);
+        page_.download(fileName("параметры", ".txt"), "text/plain", lesson::FormatSetUpFile(setUp));
+    } else if (name == "open-setup") {
+        page_.chooseFile();
+    } else if (name == "defaults") {
+        applySetUp(lesson::DefaultSetUp());
+    }
+}
+
+void WebForm::openSetUpFile(const std::string& name, const std::string& bytes) {
+    const auto parsed = lesson::ParseSetUpFile(bytes);
+    if (const auto* bad = std::get_if<lesson::SetUpFileError>(&parsed))
+        return tell(lesson::SetUpErrorMessage(name, *bad));
+    applySetUp(std::get<lesson::LessonSetUp>(parsed));
+}
+
+void WebForm::applySetUp(const lesson::LessonSetUp& s) {
+    for (std::size_t i = 0; i < kParameters.size(); ++i) ops_.setText(kParameters[i].box, s.text[i]);
+    // the mode first: "Решение" enables the Lagrange option that the method may then select
+    clickOption(s.mode == lesson::Mode::Test ? Option1 : Option2);
+    clickOption(s.method == lesson::Method::Lagrange ? Option9 : Option8);
+    clickOption(s.moment == lesson::Moment::Sine ? Option4 : Option5);
+    for (std::size_t i = 0; i < s.plotted.size(); ++i) ops_.setCheck(lesson::plotBox(i), s.plotted[i]);
+    ops_.setCheck(CheckBox::Check21, s.limit270);
+    present();
+}
+
+}  // namespace vendrimar::web

@@ -1,0 +1,496 @@
+// The page's script: builds the window from the layout the program hands over, queues what the
+// user does for the program's event pump, and carries out what the program shows and asks for
+// (texts, ticks, pictures, the message box, the About window, files and the clipboard).
+//
+// The program owns every control's state: a click or a typed text is queued and the program, when
+// it serves the queue, puts the result back on the page. So the page shows what the run reads.
+'use strict';
+
+var VendrimarPage = (function () {
+  var EVENT = { Click: 0, Input: 1, Command: 2, OpenFile: 3, AboutClosed: 4, FileUnreadable: 5 };
+  var queue = [];
+  var busy = false;   // a call of the program is under way (a run sleeping in its pump included)
+  var ready = false;  // the program has started
+  var encoder = new TextEncoder();
+  var boxes = {}, options = {}, checks = {}, pictures = {};
+  var form = null, fileLimit = 0, mainLoaded = true;
+  var pace = 'max';
+
+  function el(tag, attrs, text) {
+    var e = document.createElement(tag);
+    for (var k in attrs || {}) e.setAttribute(k, attrs[k]);
+    if (text !== undefined) e.textContent = text;
+    return e;
+  }
+
+  function place(e, c) {
+    e.style.left = c.x + 'px';
+    e.style.top = c.y + 'px';
+    e.style.width = c.w + 'px';
+    e.style.height = c.h + 'px';
+  }
+
+  // --- the queue and the program's turn ---
+
+  function post(kind, target, data) {
+    if (!mainLoaded && kind !== EVENT.AboutClosed) return;
+    queue.push({ kind: kind, target: target, data: data === undefined ? '' : data });
+    kick();
+  }
+
+  // Between runs the page hands the queue over itself; during a run the run's pump takes it.
+  function kick() {
+    if (busy || !ready || queue.length === 0) return;
+    busy = true;
+    lastFrame = performance.now();
+    requestAnimationFrame(frameLoop);
+    Promise.resolve(Module.ccall('vendrimar_serve', null, [], [], { async: true })).then(function () {
+      busy = false;
+      kick();
+    });
+  }
+
+  function nextEvent() {
+    var e = queue.shift();
+    if (!e) return 0;
+    var target = encoder.encode(e.target);
+    var data = e.data instanceof Uint8Array ? e.data : encoder.encode(e.data);
+    var p = _malloc(12 + target.length + data.length);
+    HEAP32[p >> 2] = e.kind;
+    HEAP32[(p >> 2) + 1] = target.length;
+    HEAP32[(p >> 2) + 2] = data.length;
+    HEAPU8.set(target, p + 12);
+    HEAPU8.set(data, p + 12 + target.length);
+    return p;
+  }
+
+  // The browser's turn: a message to ourselves lets it serve input and paint and comes straight
+  // back; a frame that is overdue is waited for, so that a long run still paints.
+  var channel = new MessageChannel(), wakeUps = [], lastFrame = performance.now();
+  channel.port1.onmessage = function () {
+    var f = wakeUps.shift();
+    if (f) f();
+  };
+  // while the program works, the page notes when the browser last painted
+  function frameLoop() {
+    lastFrame = performance.now();
+    if (busy) requestAnimationFrame(frameLoop);
+  }
+  function yieldThen(wakeUp) {
+    if (!document.hidden && performance.now() - lastFrame > 40) {
+      requestAnimationFrame(function () { setTimeout(wakeUp, 0); });
+      return;
+    }
+    wakeUps.push(wakeUp);
+    channel.port2.postMessage(0);
+  }
+
+  // --- building the window ---
+
+  function build(layoutJson, limit) {
+    var layout = JSON.parse(layoutJson);
+    fileLimit = limit;
+    form = document.getElementById('Form1');
+    form.style.width = layout.width + 'px';
+    form.style.height = layout.height + 'px';
+    form.setAttribute('aria-label', layout.title);
+    document.title = layout.title;
+    var frames = {};
+    // in the page's order: what is drawn behind first, then the controls in the tab order
+    layout.controls.forEach(function (c) {
+      var e;
+      switch (c.kind) {
+        case 'frame':
+          // drawn behind its options, which are the window's own controls in the tab order
+          e = el('div', { id: c.id, class: 'frame', role: 'radiogroup', 'aria-label': c.caption });
+          e.appendChild(el('span', { class: 'caption', 'aria-hidden': 'true' }, c.caption));
+          frames[c.id] = e;
+          break;
+        case 'label':
+          e = el('label', { class: 'label' }, c.caption);
+          if (c.for) e.htmlFor = c.for;
+          break;
+        case 'text':
+          e = el('input', { id: c.id, type: 'text', class: 'text', spellcheck: 'false', autocomplete: 'off' });
+          e.value = c.caption;
+          e.addEventListener('input', function () { post(EVENT.Input, c.id, e.value); });
+          boxes[c.number] = e;
+          break;
+        case 'option':
+        case 'check': {
+          var box = el('input', { id: c.id, type: c.kind === 'option' ? 'radio' : 'checkbox' });
+          if (c.kind === 'option') box.name = c.group;
+          box.addEventListener('click', function (ev) {
+            ev.preventDefault();  // the program decides, and shows it
+            post(EVENT.Click, c.id);
+          });
+          e = el('label', { class: c.kind });
+          e.appendChild(box);
+          if (c.caption) e.appendChild(el('span', {}, c.caption));
+          (c.kind === 'option' ? options : checks)[c.number] = box;
+          if (c.kind === 'check' && !c.caption) box.setAttribute('aria-label', c.name);
+          break;
+        }
+        case 'button':
+          e = el('button', { id: c.id, type: 'button', class: 'button' }, c.caption);
+          e.addEventListener('click', function () { post(EVENT.Click, c.id); });
+          break;
+        case 'picture':
+          e = el('canvas', { id: c.id, class: 'picture', width: c.w, height: c.h, role: 'img' });
+          pictures[c.number] = e;
+          e.addEventListener('contextmenu', function (ev) { openMenu(ev, c.number === 1 ? menus.picture1 : menus.picture2); });
+          break;
+        case 'sketch':
+          e = el('div', { id: c.id, class: 'sketch', role: 'img' });
+          e.innerHTML = c.svg;
+          break;
+        default:
+          return;
+      }
+      place(e, c);
+      if (c.tip) e.title = c.tip;
+      if (c.name && c.kind !== 'check') e.setAttribute('aria-label', c.name);
+      if (c.description) e.setAttribute('aria-description', c.description);
+      form.appendChild(e);
+      if (c.frame) {
+        var owns = frames[c.frame].getAttribute('aria-owns');
+        frames[c.frame].setAttribute('aria-owns', (owns ? owns + ' ' : '') + c.id);
+      }
+    });
+    form.addEventListener('contextmenu', function (ev) {
+      if (ev.target === form || ev.target.classList.contains('label') || ev.target.classList.contains('frame'))
+        openMenu(ev, menus.window);
+    });
+    buildAbout(layout.about);
+  }
+
+  // The About window: a dialog over the page, at the desktop window's place from the main window.
+  function buildAbout(a) {
+    var d = document.getElementById('about');
+    aboutPlace = a;
+    d.style.width = a.w + 'px';
+    document.getElementById('about-title').textContent = a.title;
+    var body = d.querySelector('.body');
+    body.style.height = a.h + 'px';
+    var text = document.getElementById('about-text');
+    place(text, a.text);
+    text.setAttribute('aria-label', a.text.name);
+    text.title = a.text.description;
+    var credit = document.getElementById('about-credit');
+    place(credit, a.credit);
+    credit.textContent = a.credit.caption;
+    var close = document.getElementById('about-close');
+    place(close, a.close);
+    close.textContent = a.close.caption;
+    close.title = a.close.tip;
+    close.addEventListener('click', closeAbout);
+  }
+
+  // --- what the program shows ---
+
+  function setText(box, text) {
+    var e = boxes[box];
+    if (!e || e.value === text) return;
+    e.value = text;
+    if (document.activeElement !== e) e.scrollLeft = 0;  // a long number shows its leading digits
+    else e.setSelectionRange(0, 0);
+  }
+  function setVisible(box, visible) {
+    var e = boxes[box];
+    if (!e) return;
+    e.hidden = !visible;
+  }
+  function setOption(option, checked, enabled) {
+    var e = options[option];
+    if (!e) return;
+    e.checked = checked;
+    e.disabled = !enabled;
+    e.parentNode.classList.toggle('disabled', !enabled);
+  }
+  function setCheck(box, checked) {
+    var e = checks[box];
+    if (e) e.checked = checked;
+  }
+  function focusBox(box) {
+    var e = boxes[box];
+    if (!e || e.hidden) return;
+    e.focus();
+    e.select();
+  }
+  function showPicture(picture, rgba, left, top, width, height) {
+    var canvas = pictures[picture];
+    if (!canvas) return;
+    var image = new ImageData(new Uint8ClampedArray(rgba), width, height);
+    canvas.getContext('2d').putImageData(image, left, top);
+  }
+  function closeMainWindow() {
+    mainLoaded = false;
+    queue = queue.filter(function (e) { return e.kind === EVENT.AboutClosed; });
+    closeMenu();
+    form.hidden = true;
+    document.getElementById('closed').hidden = false;
+  }
+
+  // --- the message box: modal, one OK button; the run waits until it is dismissed ---
+
+  var messageIsOpen = false, focusBefore = null;
+  function openMessage(text, title) {
+    var d = document.getElementById('message');
+    document.getElementById('message-title').textContent = title;
+    document.getElementById('message-text').textContent = text.replace(/\r\n/g, '\n');
+    focusBefore = document.activeElement;
+    messageIsOpen = true;
+    closeMenu();
+    d.showModal();
+    document.getElementById('message-ok').focus();
+  }
+  function messageOpen() { return messageIsOpen; }
+
+  // --- the About window: modeless, its text editable until it is closed ---
+
+  var aboutPlace = null;
+  function openAbout(text) {
+    var d = document.getElementById('about');
+    if (!d.open) {
+      var help = document.getElementById('about-text');
+      help.value = text.replace(/\r\n/g, '\n');
+      help.setSelectionRange(0, 0);
+      help.scrollTop = 0;
+      // the desktop's place on the screen, here from the main window's corner
+      var r = form.getBoundingClientRect();
+      d.style.left = (r.left + window.scrollX + aboutPlace.x) + 'px';
+      d.style.top = (r.top + window.scrollY + aboutPlace.y) + 'px';
+      d.show();
+    }
+    document.getElementById('about-close').focus();
+  }
+  function closeAbout() {
+    var d = document.getElementById('about');
+    if (!d.open) return;
+    d.close();
+  }
+
+  // --- context menus and shortcuts ---
+
+  var menus = {
+    picture1: [
+      { text: 'Копировать изображение', keys: 'Ctrl+1', command: 'copy-picture1' },
+      { text: 'Сохранить изображение…', keys: 'Ctrl+Alt+1', command: 'save-picture1' },
+    ],
+    picture2: [
+      { text: 'Копировать изображение', keys: 'Ctrl+2', command: 'copy-picture2' },
+      { text: 'Сохранить изображение…', keys: 'Ctrl+Alt+2', command: 'save-picture2' },
+      null,
+      { text: 'Копировать данные', keys: 'Ctrl+Shift+C', command: 'copy-data' },
+      { text: 'Сохранить данные…', keys: 'Ctrl+Shift+S', command: 'save-data' },
+    ],
+    window: [
+      { text: 'Темп показа', submenu: [
+        { text: 'как можно быстрее', pace: 'max', tip: 'Расчёт идёт с полной скоростью компьютера' },
+        { text: 'реальное время', pace: 'real', tip: 'Модельное время T идёт вровень с часами' },
+        { text: 'замедленно (в 10 раз)', pace: 'slow', tip: 'Одна секунда модельного времени T показывается 10 секунд' },
+      ] },
+      null,
+      { text: 'Сохранить параметры…', keys: 'Ctrl+S', command: 'save-setup' },
+      { text: 'Открыть параметры…', keys: 'Ctrl+O', command: 'open-setup' },
+      { text: 'Значения по умолчанию', command: 'defaults' },
+    ],
+  };
+
+  function run(entry) {
+    closeMenu();
+    if (entry.pace) {
+      pace = entry.pace;
+      post(EVENT.Command, 'pace-' + entry.pace);
+    } else if (entry.command === 'copy-picture1' || entry.command === 'copy-picture2') {
+      copyPicture(entry.command === 'copy-picture1' ? 1 : 2);  // within the user's gesture
+    } else {
+      post(EVENT.Command, entry.command);
+    }
+  }
+
+  function menuElement(entries) {
+    var m = el('div', { class: 'menu', role: 'menu' });
+    entries.forEach(function (entry) {
+      if (!entry) {
+        m.appendChild(el('div', { class: 'separator', role: 'separator' }));
+        return;
+      }
+      var item = el('div', { class: 'item', role: entry.pace ? 'menuitemradio' : 'menuitem', tabindex: '-1' });
+      item.appendChild(el('span', { class: 'tick' }, entry.pace ? (entry.pace === pace ? '●' : '') : ''));
+      item.appendChild(el('span', { class: 'text' }, entry.text));
+      item.appendChild(el('span', { class: 'keys' }, entry.keys || (entry.submenu ? '▸' : '')));
+      if (entry.pace) item.setAttribute('aria-checked', String(entry.pace === pace));
+      if (entry.tip) item.title = entry.tip;
+      if (entry.submenu) {
+        item.setAttribute('aria-haspopup', 'menu');
+        var sub = menuElement(entry.submenu);
+        sub.classList.add('submenu');
+        item.appendChild(sub);
+        item.addEventListener('click', function (ev) { ev.stopPropagation(); sub.classList.toggle('shown'); });
+      } else {
+        item.addEventListener('click', function (ev) { ev.stopPropagation(); run(entry); });
+      }
+      item.addEventListener('keydown', function (ev) {
+        if (ev.key === 'Enter' || ev.key === ' ') { ev.preventDefault(); item.click(); }
+      });
+      m.appendChild(item);
+    });
+    m.addEventListener('keydown', function (ev) {
+      var items = Array.prototype.filter.call(m.children, function (c) { return c.classList.contains('item'); });
+      var i = items.indexOf(document.activeElement);
+      if (ev.key === 'ArrowDown' || ev.key === 'ArrowUp') {
+        ev.preventDefault();
+        ev.stopPropagation();
+        var n = items.length;
+        items[(i + (ev.key === 'ArrowDown' ? 1 : n - 1) + n) % n].focus();
+      }
+    });
+    return m;
+  }
+
+  var openedMenu = null;
+  function openMenu(ev, entries) {
+    ev.preventDefault();
+    ev.stopPropagation();
+    if (!mainLoaded || messageIsOpen) return;
+    closeMenu();
+    openedMenu = menuElement(entries);
+    document.body.appendChild(openedMenu);
+    var x = ev.clientX, y = ev.clientY;
+    if (ev.clientX === 0 && ev.clientY === 0 && ev.target.getBoundingClientRect) {  // from the keyboard
+      var r = ev.target.getBoundingClientRect();
+      x = r.left + 4;
+      y = r.top + 4;
+    }
+    openedMenu.style.left = (x + window.scrollX) + 'px';
+    openedMenu.style.top = (y + window.scrollY) + 'px';
+    var first = openedMenu.querySelector('.item');
+    if (first) first.focus();
+  }
+  function closeMenu() {
+    if (openedMenu) openedMenu.remove();
+    openedMenu = null;
+  }
+  document.addEventListener('click', closeMenu);
+  document.addEventListener('scroll', closeMenu, true);
+
+  // the run buttons' function keys and the tools' shortcuts, from anywhere in the window
+  var runKeys = { F5: 'Command1', F6: 'Command2', F7: 'Command3', F8: 'Command10' };
+  function shortcut(ev) {
+    var key = ev.key.length === 1 ? ev.key.toUpperCase() : ev.key;
+    if (ev.code && /^Digit[12]$/.test(ev.code)) key = ev.code.slice(5);
+    if (ev.code === 'KeyS') key = 'S';
+    if (ev.code === 'KeyO') key = 'O';
+    if (ev.code === 'KeyC') key = 'C';
+    var name = (ev.ctrlKey ? 'Ctrl+' : '') + (ev.altKey ? 'Alt+' : '') + (ev.shiftKey ? 'Shift+' : '') + key;
+    return name;
+  }
+  var allEntries = [].concat(menus.picture1, menus.picture2, menus.window).filter(function (e) { return e && e.keys; });
+  document.addEventListener('keydown', function (ev) {
+    if (!mainLoaded || messageIsOpen) return;
+    if (ev.key === 'Escape' && openedMenu) { closeMenu(); return; }
+    if (ev.key === 'Escape' && document.getElementById('about').open
+        && document.getElementById('about').contains(document.activeElement)) { closeAbout(); return; }
+    if (runKeys[ev.key] && !ev.ctrlKey && !ev.altKey && !ev.shiftKey && !ev.metaKey) {
+      ev.preventDefault();
+      if (!ev.repeat) post(EVENT.Click, runKeys[ev.key]);
+      return;
+    }
+    var name = shortcut(ev);
+    for (var i = 0; i < allEntries.length; ++i) {
+      if (allEntries[i].keys === name) {
+        ev.preventDefault();
+        if (!ev.repeat) run(allEntries[i]);
+        return;
+      }
+    }
+  });
+
+  // --- files and the clipboard ---
+
+  function download(name, type, bytes) {
+    var blob = bytes instanceof Blob ? bytes : new Blob([bytes], { type: type });
+    var url = URL.createObjectURL(blob);
+    var a = el('a', { href: url, download: name });
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+  }
+  function copyText(text) {
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(text).catch(clipboardRefused);
+    else clipboardRefused();
+  }
+  function savePicture(picture, name) {
+    pictures[picture].toBlob(function (blob) { download(name, 'image/png', blob); }, 'image/png');
+  }
+  // exactly the picture's pixels, as the page shows them
+  function copyPicture(picture) {
+    var canvas = pictures[picture];
+    if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return clipboardRefused();
+    var png = new Promise(function (resolve) { canvas.toBlob(resolve, 'image/png'); });
+    navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]).catch(clipboardRefused);
+  }
+  function clipboardRefused() {
+    pageMessage('Буфер обмена недоступен: браузер не дал странице записать в него. '
+      + 'Сохраните изображение или данные в файл.');
+  }
+  // a message of the page itself, shown when the program's box is not open
+  function pageMessage(text) {
+    if (messageIsOpen) return;
+    openMessage(text, document.title);
+  }
+
+  function chooseFile() {
+    var input = document.getElementById('open-file');
+    input.value = '';
+    input.click();
+  }
+  function openFile(file) {
+    if (!file || !mainLoaded) return;
+    file.slice(0, fileLimit).arrayBuffer().then(function (buffer) {
+      post(EVENT.OpenFile, file.name, new Uint8Array(buffer));
+    }, function (error) {
+      post(EVENT.FileUnreadable, file.name, String(error && error.message || error));
+    });
+  }
+
+  function two(n) { return (n < 10 ? '0' : '') + n; }
+  function timestamp() {
+    var d = new Date();
+    return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) + ' '
+      + two(d.getHours()) + '-' + two(d.getMinutes()) + '-' + two(d.getSeconds());
+  }
+
+  // the page's own elements (web/shell.html), there before this script runs
+  (function () {
+    var message = document.getElementById('message');
+    document.getElementById('message-ok').addEventListener('click', function () { message.close(); });
+    message.addEventListener('close', function () {
+      messageIsOpen = false;
+      if (focusBefore && focusBefore.focus) focusBefore.focus();
+    });
+    var about = document.getElementById('about');
+    about.addEventListener('close', function () { post(EVENT.AboutClosed, 'Form2'); });
+    document.getElementById('open-file').addEventListener('change', function (ev) { openFile(ev.target.files[0]); });
+    document.addEventListener('dragover', function (ev) { ev.preventDefault(); });
+    document.addEventListener('drop', function (ev) {
+      ev.preventDefault();
+      if (!messageIsOpen && ev.dataTransfer.files.length) openFile(ev.dataTransfer.files[0]);
+    });
+    document.getElementById('restart').addEventListener('click', function () { location.reload(); });
+  })();
+
+  return {
+    build: build, setText: setText, setVisible: setVisible, setOption: setOption, setCheck: setCheck,
+    focusBox: focusBox, showPicture: showPicture, closeMainWindow: closeMainWindow,
+    openMessage: openMessage, messageOpen: messageOpen, openAbout: openAbout, nextEvent: nextEvent,
+    yieldThen: yieldThen, download: download, copyText: copyText, savePicture: savePicture,
+    copyPicture: copyPicture, chooseFile: chooseFile, timestamp: timestamp,
+    started: function () { ready = true; kick(); },
+  };
+})();
+
+Module['postRun'] = [function () { VendrimarPage.started(); }];
