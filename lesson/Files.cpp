@@ -367,9 +367,25 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
     return FileIdentity{st.st_dev, st.st_ino};
 }
 
+// The descriptor a name of one of the program's own open files stands for: "-", /dev/stdout,
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N. Written through that descriptor, as the shell opened it
+// (appending after ">>"), never reopened or replaced.
+std::optional<int> ownDescriptor(const std::string& path) {
+    if (path == "-" || path == "/dev/stdout") return STDOUT_FILENO;
+    if (path == "/dev/stderr") return STDERR_FILENO;
+    for (const std::string prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = path.substr(prefix.size());
+        if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        return std::stoi(digits);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> WriteOutputFile(const std::string& path, const Producer& produce) {
-    if (path == "-") {
-        if (const int e = produceOnto(STDOUT_FILENO, produce)) return describe(e);
+    if (const auto fd = ownDescriptor(path)) {
+        if (::fcntl(*fd, F_GETFL) < 0) return reason(EBADF);
+        if (const int e = produceOnto(*fd, produce)) return describe(e);
         return std::nullopt;
     }
     if (path.empty()) return reason(ENOENT);

@@ -5,7 +5,8 @@
 // kPipeReadTimeout to deliver its end and at most kMaxReadBytes are read; a folder, a device or a
 // socket is refused.
 //
-// Writing: "-" is standard output. A target that exists and is not a regular file (a device, a
+// Writing: "-" and /dev/stdout are standard output, /dev/stderr, /dev/fd/N and /proc/self/fd/N the
+// program's own descriptors, written as they are open (appending after the shell's ">>"). A target that exists and is not a regular file (a device, a
 // FIFO, a terminal) is written in place, never replaced. A regular file, new or existing, is written
 // whole or not at all: into a temporary file beside the file the path resolves to (through every
 // symbolic link), with the old file's permissions and owner, then renamed over it. The temporary is

@@ -42,6 +42,11 @@ fi
 [ -e ./- ] && fail "--output - wrote a file named -"
 head -2 dash.csv | grep -q '^T, с;' || fail "--output - did not write standard output"
 
+echo "a line before" >log.txt
+"$program" --batch setup.txt --seconds 0,01 --output /dev/stdout >>log.txt 2>err.txt || fail "/dev/stdout: $(cat err.txt)"
+[ "$(head -1 log.txt)" = "a line before" ] && grep -q '^T, с;' log.txt && [ -f log.txt ] ||
+  fail "--output /dev/stdout after >> did not append: $(head -c 200 log.txt)"
+
 expect 2 "output that is the set-up" "$program" --batch setup.txt --seconds 0,01 --output ./setup.txt
 cmp -s setup.txt "$sample" || fail "the set-up was changed"
 one_line "output that is the set-up"
