@@ -4,6 +4,7 @@
 // the pictures, the sketch and the help text. The captions stay as they are; this only explains
 // them. Each front end hands them to its controls in its own way.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,16 @@
 namespace vendrimar::layout {
 
 std::string InputTip(TextBox box);    // a parameter's box; empty for another box
+
+// The limits the tooltips give, measured on the default set-up (30 s of model time): with `works` in
+// the box the run goes on without a message, with `fails` it ends with one. A lower limit for a
+// mass, an upper one for the stiffness.
+struct MeasuredLimit {
+    TextBox box;
+    std::string_view works, fails;
+    bool upper;
+};
+std::span<const MeasuredLimit> MeasuredLimits();
 std::string ReadOutTip(TextBox box);  // a read-out's box; empty for another box
 std::string TraceTip(CheckBox check);  // the check box of a read-out's trace; empty for Check21
 std::string Check21Tip();
