@@ -1,6 +1,9 @@
 #include "ui/CommandLine.h"
 
+#include "ui/ScreenFit.h"
+
 #include <QCommandLineParser>
+#include <QSize>
 #include <algorithm>
 #include <cmath>
 
@@ -143,15 +146,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
     if (parser.isSet(options.scale)) {
         const QString text = parser.value(options.scale);
-        line.scale = readScale(text);
-        if (!line.scale)
-            return usageError(QStringLiteral("--scale: нужно число от 0,5 до 5, а не ") + quoted(text));
+        line.scaleFit = text == QStringLiteral("fit");
+        if (!line.scaleFit) line.scale = readScale(text);
+        if (!line.scale && !line.scaleFit)
+            return usageError(QStringLiteral("--scale: нужно число от 0,5 до 5 или fit, а не ") + quoted(text));
     }
     if (parser.isSet(options.pace)) {
         const QString text = parser.value(options.pace);
         const std::optional<Pace> pace = paceFromName(text.toStdString());
         if (!pace) return usageError(QStringLiteral("--pace: нужно max, real или slow, а не ") + quoted(text));
         line.pace = *pace;
+        line.paceGiven = true;
     }
     line.allMethods = parser.isSet(options.allMethods);
     return line;
@@ -208,6 +213,22 @@ QString usageLine() {
 
 QString versionText() { return kProgram + QStringLiteral(" ") + QStringLiteral(VENDRIMAR_VERSION); }
 
+// Which enlargement fits which screen, as --scale fit finds it: a desktop panel of 40 pixels and the
+// window's frame taken off the screen. Three lines of the help.
+QString fittingScales() {
+    QStringList sizes;
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)}) {
+        const double f = fittingScale(screen - QSize(0, kDesktopPanel), kMainWindowSize, kWindowFrame);
+        sizes << QStringLiteral("%1 × %2 - до %3").arg(screen.width()).arg(screen.height())
+                     .arg(QString::number(f).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+    const QString indent = QStringLiteral("              ");
+    return indent + QStringLiteral("окно %1 × %2 при F = 1; на экран помещается при F:\n")
+                        .arg(kMainWindowSize.width()).arg(kMainWindowSize.height())
+           + indent + sizes[0] + QStringLiteral("; ") + sizes[1] + QStringLiteral(";\n")
+           + indent + sizes[2] + QStringLiteral("; ") + sizes[3] + QStringLiteral("\n");
+}
+
 QString helpText() {
     return QStringLiteral(
         "Использование:\n"
@@ -219,10 +240,14 @@ QString helpText() {
         "\n"
         "Параметры:\n"
         "  --scale F   увеличить всё окно в F раз (от 0,5 до 5), например для проектора;\n"
-        "              то же, что переменная окружения QT_SCALE_FACTOR=F\n"
+        "              то же, что переменная окружения QT_SCALE_FACTOR=F; --scale fit -\n"
+        "              наибольший F (с шагом 0,25), при котором окно помещается на экран;\n"
+        "%1"
         "  --pace P    темп показа расчёта: max - как можно быстрее (по умолчанию),\n"
         "              real - реальное время, slow - замедленно, в 10 раз медленнее\n"
-        "              реального времени; в окне темп выбирается в контекстном меню\n"
+        "              реального времени; в окне темп выбирается в контекстном меню.\n"
+        "              Выбранные темп и --scale запоминаются до следующего запуска\n"
+        "              (~/.config/vendrimar/vendrimar.conf)\n"
         "  ФАЙЛ        файл параметров урока: открыть его в окне при запуске\n"
         "  --batch ФАЙЛ  расчёт без окна (и без дисплея) по файлу параметров: от «Начать»\n"
         "              до модельного времени S, угла «fi1 > 270» или ошибки\n"
@@ -239,7 +264,7 @@ QString helpText() {
         "\n"
         "Код выхода: 0 - успех; 1 - нет дисплея для окна или расчёт --batch не удался\n"
         "(сообщение программы - в стандартном потоке ошибок); 2 - ошибка в командной\n"
-        "строке или в файле параметров.\n");
+        "строке или в файле параметров.\n").arg(fittingScales());
 }
 
 }  // namespace vendrimar::ui

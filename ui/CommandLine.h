@@ -28,7 +28,9 @@ struct CommandLine {
     Action action = Action::Window;
 
     std::optional<double> scale;  // --scale F
+    bool scaleFit = false;        // --scale fit: the largest factor the screen takes
     Pace pace = Pace::AsFastAsPossible;  // --pace P
+    bool paceGiven = false;              // whether --pace was given
 
     QString setUpFile;  // FILE: opened in the window at start, or run by --batch
     double seconds = 0;  // --seconds S: the model time a batch run ends at

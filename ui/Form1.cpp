@@ -106,7 +106,9 @@ vendrimar::ui::Pace Form1::pace() const { return pacer_->pace(); }
 QMenu* Form1::contextMenu() {
     if (!contextMenu_) {
         contextMenu_ = new QMenu(this);
-        vendrimar::ui::addPaceMenu(*contextMenu_, *pacer_);
+        vendrimar::ui::addPaceMenu(*contextMenu_, *pacer_, [this](vendrimar::ui::Pace pace) {
+            if (paceChosen_) paceChosen_(pace);
+        });
     }
     return contextMenu_;
 }

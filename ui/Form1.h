@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "control/Sim.h"
@@ -42,6 +43,8 @@ public:
     void setPace(vendrimar::ui::Pace pace);
     vendrimar::ui::Pace pace() const;
     vendrimar::ui::RunPacer& pacer() { return *pacer_; }
+    // Told of every pace the user chooses in the menu (the program remembers it); nothing by default.
+    void setPaceChosenHandler(std::function<void(vendrimar::ui::Pace)> handler) { paceChosen_ = std::move(handler); }
 
     // The menu of the window's free area; built when first asked for.
     QMenu* contextMenu();
@@ -96,6 +99,7 @@ private:
     QMenu* contextMenu_ = nullptr;  // a child of the window
     vendrimar::ui::LessonTools* lessonTools_ = nullptr;  // a child of the window
     QPointer<Form2> about_;
+    std::function<void(vendrimar::ui::Pace)> paceChosen_;
     bool loaded_ = true;
     int runningPresses_ = 0;  // run buttons' handlers on the stack, nested ones included
 };

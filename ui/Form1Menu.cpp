@@ -7,7 +7,7 @@
 
 namespace vendrimar::ui {
 
-void addPaceMenu(QMenu& menu, RunPacer& pacer) {
+void addPaceMenu(QMenu& menu, RunPacer& pacer, std::function<void(Pace)> chosen) {
     QMenu* paceMenu = menu.addMenu(QStringLiteral("Темп показа"));
     paceMenu->setObjectName(QStringLiteral("paceMenu"));
     auto* group = new QActionGroup(paceMenu);
@@ -27,7 +27,10 @@ void addPaceMenu(QMenu& menu, RunPacer& pacer) {
         action->setToolTip(QString::fromUtf8(e.tip));
         action->setCheckable(true);
         group->addAction(action);
-        QObject::connect(action, &QAction::triggered, paceMenu, [&pacer, pace = e.pace] { pacer.setPace(pace); });
+        QObject::connect(action, &QAction::triggered, paceMenu, [&pacer, chosen, pace = e.pace] {
+            pacer.setPace(pace);
+            if (chosen) chosen(pace);
+        });
         // the tick follows the pace however it was set
         QObject::connect(paceMenu, &QMenu::aboutToShow, action,
                          [action, &pacer, pace = e.pace] { action->setChecked(pacer.pace() == pace); });

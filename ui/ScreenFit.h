@@ -10,6 +10,10 @@ namespace vendrimar::ui {
 
 // The main window's size at factor 1, in device-independent pixels.
 inline constexpr QSize kMainWindowSize{796, 556};
+// What a window manager's frame adds to a window, and a desktop panel takes off a screen, at most
+// in the usual desktops; --scale fit leaves room for the frame.
+inline constexpr QSize kWindowFrame{16, 40};
+inline constexpr int kDesktopPanel = 40;
 
 // The largest factor, in steps of 0,25 from 5 down to 0,5, at which a window of `size` (frame
 // included, `frame` extra on each axis) fits into `available`; 0,5 when none does.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
 #include <iostream>
 
@@ -15,6 +16,8 @@
 #include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
 #include "ui/LessonTools.h"
+#include "ui/Preferences.h"
+#include "ui/ScreenFit.h"
 #include "ui/QtTranslations.h"
 
 namespace {
@@ -23,8 +26,33 @@ using vendrimar::ui::CommandLine;
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+// The largest enlargement the primary screen takes, asked of the display before the program's own
+// application object exists (the factor must reach Qt before that).
+double scaleThatFits(char* argv[]) {
+    qunsetenv("QT_SCALE_FACTOR");
+    int qtArgc = 1;
+    vendrimar::ui::DisplayCheck displayCheck;
+    QGuiApplication probe(qtArgc, argv);
+    displayCheck.release();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return 1;
+    return vendrimar::ui::fittingScale(screen->availableGeometry().size(), vendrimar::ui::kMainWindowSize,
+                                       vendrimar::ui::kWindowFrame);
+}
+
 int runWindow(char* argv[], const CommandLine& line) {
-    if (line.scale) qputenv("QT_SCALE_FACTOR", QByteArray::number(*line.scale));
+    // the enlargement: --scale, else QT_SCALE_FACTOR, else the one chosen last; then the pace
+    const QString preferencesPath = vendrimar::ui::PreferencesPath();
+    const vendrimar::ui::Preferences chosenBefore = vendrimar::ui::LoadPreferences(preferencesPath);
+    const bool scaleGiven = line.scale || line.scaleFit;
+    std::optional<double> scale = line.scale;
+    bool fit = line.scaleFit;
+    if (!scaleGiven && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        scale = chosenBefore.scale;
+        fit = chosenBefore.scaleFit;
+    }
+    if (fit) scale = scaleThatFits(argv);
+    if (scale) qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
     // Qt sees only the program's name: the options above are the program's, not Qt's
     int qtArgc = 1;
     vendrimar::ui::DisplayCheck displayCheck;
@@ -36,9 +64,15 @@ int runWindow(char* argv[], const CommandLine& line) {
     QApplication::setWindowIcon(vendrimar::ui::appIcon());
     QApplication::setQuitOnLastWindowClosed(true);  // an open About window keeps the program alive
 
+    if (scaleGiven) vendrimar::ui::SaveScale(preferencesPath, line.scale, line.scaleFit);
+    if (line.paceGiven) vendrimar::ui::SavePace(preferencesPath, line.pace);
+
     auto* form1 = new Form1;  // destroys itself when it is unloaded
-    form1->setPace(line.pace);
+    form1->setPace(line.paceGiven ? line.pace : chosenBefore.pace.value_or(line.pace));
+    form1->setPaceChosenHandler(
+        [preferencesPath](vendrimar::ui::Pace pace) { vendrimar::ui::SavePace(preferencesPath, pace); });
     form1->show();
+    vendrimar::ui::keepOnScreen(*form1);
     if (line.allMethods) form1->lessonTools().setAllMethods(true);
     // a set-up named on the command line; a bad one is reported and the window keeps its defaults
     if (!line.setUpPath.empty()) form1->lessonTools().openSetUpFile(line.setUpPath);

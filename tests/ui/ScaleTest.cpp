@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 
 #include "WindowTestSupport.h"
+#include "ui/Form2.h"
 #include "ui/Sketch.h"
 
 using namespace vendrimar;
@@ -100,6 +102,21 @@ private slots:
             const QImage blocks = pixels.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
             QCOMPARE(shown, blocks);
         }
+    }
+
+    // enlarged, the About window opens where its whole frame is on the screen as far as it fits:
+    // its "Закрыть" is never past the screen's lower edge
+    void theAboutWindowStaysOnTheScreen() {
+        QTest::mouseClick(form->controls().Command[6], Qt::LeftButton);
+        Form2* about = form->aboutWindow();
+        QVERIFY(about && QTest::qWaitForWindowExposed(about));
+        const QRect area = about->screen()->availableGeometry(), frame = about->frameGeometry();
+        QVERIFY2(frame.top() >= area.top() && frame.left() >= area.left(), qPrintable(QStringLiteral("%1, %2").arg(frame.left()).arg(frame.top())));
+        if (frame.height() <= area.height()) QVERIFY(frame.bottom() <= area.bottom());
+        if (frame.width() <= area.width()) QVERIFY(frame.right() <= area.right());
+        const QRect close(about->Command1->mapToGlobal(QPoint(0, 0)), about->Command1->size());
+        QVERIFY2(close.bottom() <= area.bottom(), qPrintable(QString::number(close.bottom())));
+        about->close();
     }
 };
 

@@ -5,6 +5,10 @@
 #   check-scaled-window.sh PROGRAM
 set -euo pipefail
 program=$1
+# the choices the program remembers go to a folder of the test's own, never the user's
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 # shown_size [VAR=VALUE...] -- [ARGS...]: the main window's size on the screen, WIDTHxHEIGHT
 shown_size() {
@@ -32,4 +36,11 @@ check 796x556 QT_SCALE_FACTOR= --
 check 1194x834 QT_SCALE_FACTOR= -- --scale 1.5
 check 995x695 QT_SCALE_FACTOR=1.25 --
 check 1194x834 QT_SCALE_FACTOR=1.25 -- --scale=1,5
+# the factor given last is remembered for a start without one, the variable still winning
+check 1592x1112 QT_SCALE_FACTOR= -- --scale 2
+check 1592x1112 QT_SCALE_FACTOR= --
+check 995x695 QT_SCALE_FACTOR=1.25 --
+# the largest factor in steps of 0,25 that fits this 1280 x 1024 screen with a frame is 1,5; remembered too
+check 1194x834 QT_SCALE_FACTOR= -- --scale fit
+check 1194x834 QT_SCALE_FACTOR= --
 exit $status
