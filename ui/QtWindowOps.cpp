@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "core/NumberFormat.h"
 #include "core/Parameters.h"
@@ -26,6 +27,7 @@ QtWindowOps::QtWindowOps(const Form1Controls& controls, QWidget* mainWindow)
         std::string& cache = utf8_[id];
         cache = box->text().toStdString();
         connect(box, &QLineEdit::textChanged, this, [this, &cache, id](const QString& t) {
+            if (hiddenCulprit_ && static_cast<size_t>(*hiddenCulprit_) == id && !showing_) showHiddenCulprit();
             if (showing_) return;
             // typed after a number was written: the number's text first, as it was written then
             // (the frame then shows the typing, cursor at the start), and the typing over it
@@ -33,6 +35,13 @@ QtWindowOps::QtWindowOps(const Form1Controls& controls, QWidget* mainWindow)
             cache = t.toStdString();
         });
     }
+    watchHiddenCulprits();
+}
+
+void QtWindowOps::watchHiddenCulprits() {
+    connect(controls_.option(OptionButton::Option8), &QRadioButton::toggled, this, [this](bool on) {
+        if (on) showHiddenCulprit();
+    });
 }
 
 void QtWindowOps::setRepaintThrottle(RepaintThrottle* throttle) {
@@ -61,10 +70,45 @@ std::optional<TextBox> QtWindowOps::unreadableBoxLastRead() const {
 
 void QtWindowOps::focusBox(TextBox box) {
     QLineEdit* edit = controls_.text(box);
-    if (!edit->isVisibleTo(mainWindow_)) return;  // a box of the other method: nothing to show
+    if (!edit->isVisibleTo(mainWindow_)) return pointToHiddenBox(box);
     mainWindow_->activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
+}
+
+// A box hidden with its method (kF or kj under the Lagrange method) cannot take the focus, and
+// showing it would put the window in a state its methods never have. The focus stays where it was;
+// the method that shows the box is marked instead, its tooltip naming the box, and choosing it
+// shows the box with the focus in it and its text selected, as for a box in sight.
+void QtWindowOps::pointToHiddenBox(TextBox box) {
+    QRadioButton* shows = controls_.option(OptionButton::Option8);
+    if (!shows->isVisibleTo(mainWindow_)) return;
+    if (!hiddenCulprit_) {
+        plainTooltip_ = shows->toolTip();
+        plainPalette_ = shows->palette();
+    }
+    hiddenCulprit_ = box;
+    const Parameter* p = FindParameter(box);
+    const QString name = p ? QString::fromUtf8(p->label.data(), static_cast<qsizetype>(p->label.size())) : QString();
+    shows->setToolTip(QStringLiteral("<p><b>Поле «%1» этого метода не читается как число:</b> выберите метод, "
+                                     "чтобы его исправить.</p>").arg(name.toHtmlEscaped()) + plainTooltip_);
+    QPalette marked = plainPalette_;
+    marked.setColor(QPalette::WindowText, Qt::red);
+    marked.setColor(QPalette::ButtonText, Qt::red);
+    shows->setPalette(marked);
+}
+
+void QtWindowOps::showHiddenCulprit() {
+    if (!hiddenCulprit_) return;
+    QRadioButton* shows = controls_.option(OptionButton::Option8);
+    shows->setToolTip(plainTooltip_);
+    shows->setPalette(plainPalette_);
+    const TextBox box = *hiddenCulprit_;
+    hiddenCulprit_.reset();
+    // after the method's own handler has shown its boxes
+    QTimer::singleShot(0, this, [this, box] {
+        if (mainLoaded_ && controls_.text(box)->isVisibleTo(mainWindow_)) focusBox(box);
+    });
 }
 
 void QtWindowOps::setText(TextBox box, std::string_view text) {

@@ -12,6 +12,7 @@
 // the many numbers a box gets between two frames, only the last is ever seen.
 
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <array>
 #include <functional>
@@ -69,6 +70,11 @@ public:
 private:
     void showMessageBox(const QString& text, const QString& title);
     void focusBox(TextBox box);
+    // A box hidden with its method that made Start or the run fail is pointed to by the method that
+    // shows it; choosing that method focuses the box.
+    void watchHiddenCulprits();
+    void pointToHiddenBox(TextBox box);
+    void showHiddenCulprit();
     void showText(size_t id);
     void formPendingText(size_t id);
 
@@ -88,6 +94,9 @@ private:
     bool mainLoaded_ = true;
     bool aboutLoaded_ = false;
     bool allMethods_ = false;  // "Все четыре метода"
+    std::optional<TextBox> hiddenCulprit_;  // pointed to by its method, until that is chosen
+    QString plainTooltip_;                  // the method's own, while it points
+    QPalette plainPalette_;
 };
 
 }  // namespace vendrimar::ui

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "WindowTestSupport.h"
+#include "core/Parameters.h"
 #include "ui/Form2.h"
 
 using namespace vendrimar;
@@ -232,6 +233,40 @@ private slots:
         command(1)->click();
         QCOMPARE(messages->size(), size_t(1));
         QCOMPARE(QApplication::focusWidget(), command(1));
+    }
+
+    // ... but the method that shows it is marked, its tooltip naming the box, and choosing it puts
+    // the focus in the box with its text selected; the mark goes with that
+    void aHiddenUnreadableBoxIsShownByItsMethod_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("kF") << "Text20";
+        QTest::newRow("kj") << "Text21";
+    }
+    void aHiddenUnreadableBoxIsShownByItsMethod() {
+        QFETCH(QString, name);
+        auto* edit = form->findChild<QLineEdit*>(name);
+        QRadioButton* elastic = option(OptionButton::Option8);
+        const QString tip = elastic->toolTip();
+        const QColor colour = elastic->palette().color(QPalette::WindowText);
+        form->clickOption(OptionButton::Option9);
+        edit->setText(QStringLiteral("abc"));
+        command(1)->setFocus();
+        command(1)->click();
+        QCOMPARE(messages->size(), size_t(1));
+        QCOMPARE(messages->front().text, QString::fromUtf8("Введите правильно данные"));
+        QCOMPARE(QApplication::focusWidget(), command(1));
+        QVERIFY(!edit->isVisible());
+        const std::string_view label = FindParameter(static_cast<TextBox>(name.mid(4).toInt()))->label;
+        QVERIFY2(elastic->toolTip().contains(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))),
+                 qPrintable(elastic->toolTip()));
+        QVERIFY(elastic->palette().color(QPalette::WindowText) != colour);
+
+        QTest::mouseClick(elastic, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        QVERIFY(edit->isVisible());
+        QCOMPARE(edit->selectedText(), QStringLiteral("abc"));
+        QCOMPARE(elastic->toolTip(), tip);
+        QCOMPARE(elastic->palette().color(QPalette::WindowText), colour);
     }
 
     // a box the run reads again at each update, spoilt during the run
