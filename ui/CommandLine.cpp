@@ -22,9 +22,10 @@ struct Options {
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("OUT")};
     QCommandLineOption progress{QStringLiteral("progress")};
     QCommandLineOption allMethods{QStringLiteral("all-methods")};
+    QCommandLineOption compare{QStringLiteral("compare"), QString(), QStringLiteral("FILE")};
 
     std::vector<const QCommandLineOption*> all() const {
-        return {&help, &version, &scale, &pace, &batch, &seconds, &output, &progress, &allMethods};
+        return {&help, &version, &scale, &pace, &batch, &seconds, &output, &progress, &allMethods, &compare};
     }
     void addTo(QCommandLineParser& parser) const {
         for (const QCommandLineOption* option : all()) parser.addOption(*option);
@@ -77,18 +78,24 @@ std::optional<double> readSeconds(QString text) {
     return value;
 }
 
-// --batch FILE --seconds S [--output OUT.csv]: nothing of the window goes with it.
-CommandLine batchLine(const QCommandLineParser& parser, const Options& options) {
+// --batch FILE --seconds S [--output OUT.csv], or --compare FILE with the same: nothing of the
+// window goes with it.
+CommandLine batchLine(const QCommandLineParser& parser, const Options& options, bool compare = false) {
+    if (compare && parser.isSet(options.batch))
+        return usageError(QStringLiteral("--compare не действует вместе с --batch"));
+    if (compare && parser.isSet(options.progress))
+        return usageError(QStringLiteral("--progress действует только вместе с --batch"));
+    const QString name = compare ? QStringLiteral("--compare") : QStringLiteral("--batch");
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("лишний аргумент ") + quoted(parser.positionalArguments().first()));
     for (const QCommandLineOption* windowOption : {&options.scale, &options.pace})
         if (parser.isSet(*windowOption))
             return usageError(QStringLiteral("--") + windowOption->names().first() +
-                              QStringLiteral(" не действует вместе с --batch"));
-    if (!parser.isSet(options.seconds)) return usageError(QStringLiteral("--batch: нужно и «--seconds S»"));
+                              QStringLiteral(" не действует вместе с ") + name);
+    if (!parser.isSet(options.seconds)) return usageError(name + QStringLiteral(": нужно и «--seconds S»"));
     CommandLine line;
-    line.action = CommandLine::Action::Batch;
-    line.setUpFile = parser.value(options.batch);
+    line.action = compare ? CommandLine::Action::Compare : CommandLine::Action::Batch;
+    line.setUpFile = parser.value(compare ? options.compare : options.batch);
     const QString text = parser.value(options.seconds);
     const std::optional<double> seconds = readSeconds(text);
     if (!seconds) return usageError(QStringLiteral("--seconds: нужно положительное число, а не ") + quoted(text));
@@ -134,6 +141,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (const auto twice = options.repeated(parser))
         return usageError(QStringLiteral("--") + *twice + QStringLiteral(" задан больше одного раза"));
+    if (parser.isSet(options.compare)) return batchLine(parser, options, true);
     if (parser.isSet(options.batch)) return batchLine(parser, options);
     for (const QCommandLineOption* batchOption : {&options.seconds, &options.output, &options.progress})
         if (parser.isSet(*batchOption))
@@ -168,7 +176,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     QStringList decoded;
     for (const std::string& a : arguments) decoded << QString::fromStdString(a);
     CommandLine line = parseCommandLine(decoded);
-    if (line.action != CommandLine::Action::Window && line.action != CommandLine::Action::Batch) return line;
+    if (line.action != CommandLine::Action::Window && line.action != CommandLine::Action::Batch &&
+        line.action != CommandLine::Action::Compare)
+        return line;
 
     const Options options;
     auto takesValue = [&](const std::string& name) {
@@ -195,10 +205,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         std::string value;
         if (eq != std::string::npos) value = body.substr(eq + 1);
         else if (i + 1 < arguments.size()) value = arguments[++i];
-        if (name == "batch") batch = value;
+        if (name == "batch" || name == "compare") batch = value;
         if (name == "output") output = value;
     }
-    if (line.action == CommandLine::Action::Batch) {
+    if (line.action == CommandLine::Action::Batch || line.action == CommandLine::Action::Compare) {
         line.setUpPath = batch.value_or(std::string());
         if (line.outputPath) line.outputPath = output;
     } else if (positional) {
@@ -234,6 +244,7 @@ QString helpText() {
         "Использование:\n"
         "  vendrimar [--scale F] [--pace P] [ФАЙЛ]\n"
         "  vendrimar --batch ФАЙЛ --seconds S [--output ВЫХОД.csv] [--progress]\n"
+        "  vendrimar --compare ФАЙЛ --seconds S [--output ВЫХОД.csv]\n"
         "  vendrimar --help | --version\n"
         "\n"
         "Учебный тренажёр: динамика кривошипно-ползунного механизма.\n"
@@ -251,9 +262,13 @@ QString helpText() {
         "  ФАЙЛ        файл параметров урока: открыть его в окне при запуске\n"
         "  --batch ФАЙЛ  расчёт без окна (и без дисплея) по файлу параметров: от «Начать»\n"
         "              до модельного времени S, угла «fi1 > 270» или ошибки\n"
-        "  --seconds S   модельное время конца расчёта --batch, с\n"
+        "  --compare ФАЙЛ  сравнить четыре метода на файле параметров: расчёт каждым\n"
+        "              до модельного времени S и таблица их отличий от точного\n"
+        "              движения жёсткого механизма (в стандартный вывод)\n"
+        "  --seconds S   модельное время конца расчёта --batch или --compare, с\n"
         "  --output ВЫХОД.csv  куда записать таблицу расчёта --batch (как «Сохранить\n"
-        "              данные…» в окне); без него или с «-» - в стандартный вывод\n"
+        "              данные…» в окне); без него или с «-» - в стандартный вывод;\n"
+        "              для --compare - таблица и ряды fi1(T) всех методов\n"
         "  --all-methods  все четыре метода: включить в окне (и в --batch) методы\n"
         "              возможных перемещений и уравнений Лагранжа 1-го рода; то же,\n"
         "              что «Все четыре метода» в контекстном меню окна\n"

@@ -4,6 +4,7 @@
 //
 //   vendrimar [--scale F] [--pace P] [FILE]
 //   vendrimar --batch FILE --seconds S [--output OUT.csv] [--progress]
+//   vendrimar --compare FILE --seconds S [--output OUT.csv]
 //   vendrimar --help | vendrimar --version
 //
 // File names are taken as the bytes they are: a name that is not UTF-8 reaches the file system
@@ -24,7 +25,7 @@ inline constexpr double kMinScale = 0.5;
 inline constexpr double kMaxScale = 5.0;
 
 struct CommandLine {
-    enum class Action { Window, Batch, Help, Version, UsageError };
+    enum class Action { Window, Batch, Compare, Help, Version, UsageError };
     Action action = Action::Window;
 
     std::optional<double> scale;  // --scale F
@@ -32,7 +33,7 @@ struct CommandLine {
     Pace pace = Pace::AsFastAsPossible;  // --pace P
     bool paceGiven = false;              // whether --pace was given
 
-    QString setUpFile;  // FILE: opened in the window at start, or run by --batch
+    QString setUpFile;  // FILE: opened in the window at start, or run by --batch or --compare
     double seconds = 0;  // --seconds S: the model time a batch run ends at
     std::optional<QString> output;  // --output OUT.csv; standard output without it or with "-"
     bool progress = false;          // --progress: the batch run's progress on standard error

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "lesson/Batch.h"
+#include "lesson/Compare.h"
 
 #include "ui/AppIcon.h"
 #include "ui/CommandLine.h"
@@ -98,6 +99,17 @@ int runBatch(const CommandLine& line) {
     return vendrimar::lesson::RunBatch(request, out, std::cerr, progress);
 }
 
+// The four methods on one set-up: a table on standard output, the CSV where --output says.
+int runCompare(const CommandLine& line) {
+    vendrimar::lesson::CompareRequest request;
+    request.setUpFile = line.setUpPath;
+    request.seconds = line.seconds;
+    request.output = line.outputPath;
+    vendrimar::lesson::FdStreamBuf standardOutput(STDOUT_FILENO);
+    std::ostream out(&standardOutput);
+    return vendrimar::lesson::RunCompare(request, out, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -115,6 +127,8 @@ int main(int argc, char* argv[]) {
             return 2;
         case CommandLine::Action::Batch:
             return runBatch(line);
+        case CommandLine::Action::Compare:
+            return runCompare(line);
         case CommandLine::Action::Window:
             break;
     }

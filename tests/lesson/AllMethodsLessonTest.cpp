@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +16,7 @@
 
 #include "core/NumberFormat.h"
 #include "lesson/Batch.h"
+#include "lesson/Compare.h"
 #include "lesson/SetUpFile.h"
 
 namespace vendrimar::lesson {
@@ -97,6 +100,90 @@ TEST_F(AllMethodsBatch, NewMethodsRunFromTheirSetUpAndTheFirstKindRecordsItsViol
 // Switched on for a set-up of a specified method, the four methods change nothing of its run.
 TEST_F(AllMethodsBatch, SwitchedOnTheyLeaveTheSpecifiedMethodsAlone) {
     for (Method m : {Method::Elastic, Method::Lagrange}) EXPECT_EQ(run(m, true), run(m, false)) << word(m);
+}
+
+}  // namespace
+}  // namespace vendrimar::lesson
+
+namespace vendrimar::lesson {
+namespace {
+
+LessonSetUp TurningCrank() {
+    LessonSetUp s = DefaultSetUp();
+    for (std::size_t i = 0; i < kParameters.size(); ++i)
+        if (kParameters[i].key == "w10") s.text[i] = "10";
+    return s;
+}
+
+// The four methods on one set-up: the two exact rigid models agree with the exact motion to the
+// table's resolution, the Lagrange model departs by its series error, the elastic one in between by
+// what its joints give; the two models with joints carry nearly the same largest force; the exact
+// motion settles as its step is halved.
+TEST(Compare, RanksTheFourMethodsAgainstTheExactMotion) {
+    const CompareOutcome outcome = CompareMethods(TurningCrank(), 0.3);
+    ASSERT_TRUE(outcome.comparison) << outcome.failure;
+    const Comparison& c = *outcome.comparison;
+    EXPECT_TRUE(c.referenceSettled);
+    EXPECT_EQ(c.times.size(), 300u);
+    const MethodResult &elastic = c.methods[0], &lagrange = c.methods[1], &virtualRun = c.methods[2],
+                       &firstKind = c.methods[3];
+    for (const MethodResult& m : c.methods) EXPECT_TRUE(m.message.empty()) << m.message;
+    EXPECT_LT(virtualRun.deviationFi1, 1e-9);
+    EXPECT_LT(firstKind.deviationFi1, 1e-9);
+    EXPECT_GT(elastic.deviationFi1, 1e-7);
+    EXPECT_LT(elastic.deviationFi1, 1e-3);
+    EXPECT_GT(lagrange.deviationFi1, 1e-3);
+    EXPECT_LT(std::abs(virtualRun.dEMin) + std::abs(virtualRun.dEMax), 1e-9);
+    EXPECT_GT(lagrange.dEMax - lagrange.dEMin, 1);  // per cent: the series' inertia
+    ASSERT_TRUE(elastic.jointForce && firstKind.jointForce && firstKind.violation);
+    EXPECT_FALSE(lagrange.jointForce || virtualRun.jointForce || lagrange.violation || virtualRun.violation);
+    EXPECT_NEAR(*elastic.jointForce, *firstKind.jointForce, 0.1 * *firstKind.jointForce);
+    EXPECT_LT(*firstKind.violation, 1e-12);
+    EXPECT_GT(*firstKind.violation, 0);  // rounding alone, held there by the stabilisation
+
+    std::ostringstream table, csv;
+    WriteComparisonTable(table, c);
+    EXPECT_NE(table.str().find("уравнений Лагранжа 1-го рода | "), std::string::npos);
+    EXPECT_NE(table.str().find("< 1E-09"), std::string::npos);
+    WriteComparisonCsv(csv, c);
+    const std::string text = csv.str();
+    EXPECT_NE(text.find("T, с;fi1 Даламбера (модифицированный), рад;"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 4 + 2 + 300);  // comment, table, gap, series
+}
+
+// The exact motion itself, where it has a closed form: the flywheel alone (no masses, so neither
+// weights nor inertia that changes with the angle) under the sinusoidal moment, J4·w' = −M0·sin(w0·t).
+TEST(Compare, ExactMotionIsTheClosedFormOfAFlywheel) {
+    LessonSetUp s = TurningCrank();
+    for (std::size_t i = 0; i < kParameters.size(); ++i) {
+        const std::string_view key = kParameters[i].key;
+        if (key == "m1" || key == "m2" || key == "m3") s.text[i] = "0";
+        if (key == "J4") s.text[i] = "2";
+        if (key == "M0") s.text[i] = "5";
+        if (key == "w0") s.text[i] = "7";
+    }
+    s.moment = Moment::Sine;
+    const CompareOutcome outcome = CompareMethods(s, 0.3);
+    ASSERT_TRUE(outcome.comparison) << outcome.failure;
+    const Comparison& c = *outcome.comparison;
+    const double J = 2, M0 = 5, w0 = 7, w10 = 10;
+    for (std::size_t i = 0; i < c.times.size(); ++i) {
+        const double t = c.times[i];
+        EXPECT_NEAR(c.exactW1[i], w10 + M0 / J / w0 * (std::cos(w0 * t) - 1), 1e-12) << t;
+        EXPECT_NEAR(c.exactFi1[i], w10 * t + M0 / J / w0 * (std::sin(w0 * t) / w0 - t), 1e-12) << t;
+    }
+}
+
+TEST(Compare, RefusesATestModeSetUp) {
+    const fs::path file = fs::temp_directory_path() / ("vendrimar-compare-" + std::to_string(::getpid()) + ".txt");
+    LessonSetUp s = DefaultSetUp();
+    s.mode = Mode::Test;
+    std::ofstream(file, std::ios::binary) << FormatSetUpFile(s);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCompare({file.string(), 0.1, std::nullopt}, out, err), kBatchBadInput);
+    EXPECT_NE(err.str().find("режим test"), std::string::npos);
+    EXPECT_TRUE(out.str().empty());
+    fs::remove(file);
 }
 
 }  // namespace

@@ -139,6 +139,13 @@ private slots:
         QCOMPARE(batch.action, Action::Batch);
         QVERIFY(batch.allMethods);
         QVERIFY(ui::helpText().contains(QStringLiteral("--all-methods")));
+        const ui::CommandLine compare = parse({"--compare", "lesson.txt", "--seconds", "2", "--output", "out.csv"});
+        QCOMPARE(compare.action, Action::Compare);
+        QCOMPARE(compare.setUpPath, std::string("lesson.txt"));
+        QCOMPARE(compare.outputPath, std::optional<std::string>("out.csv"));
+        QCOMPARE(compare.seconds, 2.0);
+        QCOMPARE(parse({"--compare", "lesson.txt"}).action, Action::UsageError);
+        QCOMPARE(parse({"--compare", "a.txt", "--batch", "b.txt", "--seconds", "1"}).action, Action::UsageError);
     }
 };
 
