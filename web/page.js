@@ -317,9 +317,9 @@ var VendrimarPage = (function () {
         return;
       }
       var item = el('div', { class: 'item', role: entry.pace ? 'menuitemradio' : 'menuitem', tabindex: '-1' });
-      item.appendChild(el('span', { class: 'tick' }, entry.pace ? (entry.pace === pace ? '●' : '') : ''));
-      item.appendChild(el('span', { class: 'text' }, entry.text));
-      item.appendChild(el('span', { class: 'keys' }, entry.keys || (entry.submenu ? '▸' : '')));
+      item.appendChild(el('span', { class: 'menu-tick' }, entry.pace ? (entry.pace === pace ? '●' : '') : ''));
+      item.appendChild(el('span', { class: 'menu-text' }, entry.text));
+      item.appendChild(el('span', { class: 'menu-keys' }, entry.keys || (entry.submenu ? '▸' : '')));
       if (entry.pace) item.setAttribute('aria-checked', String(entry.pace === pace));
       if (entry.tip) item.title = entry.tip;
       if (entry.submenu) {
