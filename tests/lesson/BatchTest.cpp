@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -273,6 +275,47 @@ TEST_F(Batch, ASignalEndsTheRunAndTheRowsSoFarAreWritten) {
     std::ifstream in(csv, std::ios::binary);
     const std::string rows(std::istreambuf_iterator<char>(in), {});
     EXPECT_GT(std::count(rows.begin(), rows.end(), '\n'), 100) << said;
+}
+
+}  // namespace
+}  // namespace vendrimar::lesson
+
+namespace vendrimar::lesson {
+namespace {
+
+// --output by the kind of path: an existing 0600 file replaced whole (its second hard link keeps the
+// old bytes) with its mode, a link's target written and the link kept, a device node written in place.
+TEST_F(Batch, TheOutputByKindOfPath) {
+    const std::string file = setUpFile(DefaultSetUp());
+    ASSERT_EQ(run(file, 0.05), kBatchOk);
+    const std::string csv = out.str();
+    auto readAll = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const fs::path old = dir / "old.csv", real = dir / "real.csv", link = dir / "link.csv", null = dir / "null";
+    write("old.csv", "old");
+    fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_hard_link(old, dir / "old-link.csv");
+    write("real.csv", "old");
+    fs::create_symlink("real.csv", link);
+    const bool device = ::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+
+    EXPECT_EQ(run(file, 0.05, old.string()), kBatchOk) << err.str();
+    EXPECT_NE(readAll(old).find(csv.substr(0, 40)), std::string::npos);
+    EXPECT_EQ(fs::status(old).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readAll(dir / "old-link.csv"), "old");
+
+    EXPECT_EQ(run(file, 0.05, link.string()), kBatchOk) << err.str();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_NE(readAll(real).find(csv.substr(0, 40)), std::string::npos);
+
+    if (device) {
+        EXPECT_EQ(run(file, 0.05, null.string()), kBatchOk) << err.str();
+        EXPECT_TRUE(fs::is_character_file(null));
+    }
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".vendrimar-"), std::string::npos) << e.path();
 }
 
 }  // namespace
