@@ -23,6 +23,7 @@
 #include "ui/Form1.h"
 #include "ui/PictureBox.h"
 #include "ui/QtWindowOps.h"
+#include "ui/TraceLegendOverlay.h"
 
 namespace vendrimar::ui {
 namespace {
@@ -94,6 +95,12 @@ void LessonTools::buildPictureMenu(Picture picture) {
                                QKeySequence::fromString(mechanism ? "Ctrl+Alt+1" : "Ctrl+Alt+2"),
                                [this, picture] { savePicture(picture); }));
     if (!mechanism) {
+        // the legend of the traces' colours and scales: off as the window opens
+        legend_ = new TraceLegendOverlay(form_.controls(), box);
+        QAction* legend = addCommand(kLegendCommand, {}, [this] { legend_->setVisible(legendAction_->isChecked()); });
+        legend->setCheckable(true);
+        legendAction_ = legend;
+        menu->addAction(legend);
         menu->addSeparator();
         menu->addAction(addCommand(QStringLiteral("Копировать данные"), QKeySequence::fromString("Ctrl+Shift+C"),
                                    [this] { copyData(); }));
@@ -152,12 +159,17 @@ bool LessonTools::writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // exactly the picture's pixels, as the window shows them
-void LessonTools::copyPicture(Picture picture) {
-    QGuiApplication::clipboard()->setImage(pictureBox(picture)->image());
+void LessonTools::copyPicture(Picture picture) { QGuiApplication::clipboard()->setImage(shownImage(picture)); }
+
+// The picture's pixels, with the oscillogram's legend over them where the window shows it.
+QImage LessonTools::shownImage(Picture picture) const {
+    QImage image = pictureBox(picture)->image();
+    if (picture == Picture::Oscillogram && legend_ && legend_->isVisible()) return legend_->withLegend(image);
+    return image;
 }
 
 void LessonTools::savePicture(Picture picture) {
-    const QImage image = pictureBox(picture)->image();  // the pixels at the moment of the command
+    const QImage image = shownImage(picture);  // the pixels at the moment of the command
     const QString what = picture == Picture::MechanismView ? QStringLiteral("механизм") : QStringLiteral("осциллограмма");
     const QString path = choose(Dialog::Save, QStringLiteral("Сохранить изображение"),
                                 suggestedPath(QStandardPaths::PicturesLocation, what, QStringLiteral(".png")),

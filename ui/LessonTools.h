@@ -5,6 +5,7 @@
 // window's free-area menu and keyboard shortcuts; nothing acts unless the user asks.
 
 #include <QAction>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -18,6 +19,11 @@ class PictureBox;
 class QMenu;
 
 namespace vendrimar::ui {
+
+class TraceLegendOverlay;
+
+// The oscillogram menu's switch of its legend of trace colours and scales.
+inline const QString kLegendCommand = QStringLiteral("Легенда цветов и масштабов");
 
 class LessonTools final : public QObject {
 public:
@@ -54,6 +60,7 @@ private:
     QAction* addCommand(const QString& text, const QKeySequence& keys, std::function<void()> run);
     void buildPictureMenu(Picture picture);
     PictureBox* pictureBox(Picture picture) const;
+    QImage shownImage(Picture picture) const;
     QString choose(Dialog dialog, const QString& title, const QString& suggested, const QString& filter);
     bool writeFile(const QString& path, const QByteArray& bytes);
     bool writeFile(const QString& path, const lesson::Producer& produce);
@@ -65,6 +72,8 @@ private:
     QList<QAction*> actions_;
     QMenu* mechanismMenu_ = nullptr;
     QMenu* oscillogramMenu_ = nullptr;
+    TraceLegendOverlay* legend_ = nullptr;  // a child of the oscillogram
+    QAction* legendAction_ = nullptr;
     QAction* allMethods_ = nullptr;  // "Все четыре метода"
 };
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "lesson/DataTable.h"
 #include "lesson/HeadlessSurface.h"
 #include "lesson/SetUpFile.h"
+#include "graphics/TraceLegend.h"
 #include "ui/LessonTools.h"
 
 using namespace vendrimar;
@@ -151,6 +153,55 @@ private slots:
         QTest::keyClick(form, Qt::Key_2, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                  form->controls().Picture2->image());
+        QVERIFY(messages->empty());
+    }
+
+    // the oscillogram's legend: off as the window opens; switched on from the menu it shows a swatch
+    // of each ticked trace's colour from the read-out table and goes into the copied and saved
+    // image, the run's pixels elsewhere unchanged; off again, the image is the pixels alone
+    void theLegendOfTraceColoursIsOnlyThereWhenAsked() {
+        QMenu* menu = tools().pictureMenu(Picture::Oscillogram);
+        QAction* legend = entry(menu, ui::kLegendCommand);
+        QVERIFY(legend && legend->isCheckable() && !legend->isChecked());
+        for (CheckBox c : {CheckBox::Check1, CheckBox::Check17, CheckBox::Check20}) form->controls().check(c)->setChecked(true);
+        runTo(3);
+        const QImage pixels = form->controls().Picture2->image().convertToFormat(QImage::Format_RGB32);
+        QTest::keyClick(form, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), pixels);
+
+        legend->trigger();
+        QVERIFY(legend->isChecked());
+        QWidget* overlay = form->controls().Picture2->findChild<QWidget*>(QStringLiteral("traceLegend"));
+        QVERIFY(overlay && overlay->isVisible());
+        nextPath = path("legend.png");
+        tools().savePicture(Picture::Oscillogram);
+        const QImage saved = QImage(nextPath).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.size(), pixels.size());
+        // the legend stands in the upper right corner; below and left of it the run's pixels
+        const QRect area(saved.width() - int(kTraceLegendWidth) - 3, 0, int(kTraceLegendWidth) + 3,
+                         int(TraceLegendHeight(1 + 4 + 3)) + 4);
+        QSet<QRgb> inLegend;
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x = 0; x < saved.width(); ++x) {
+                if (area.contains(x, y)) inLegend.insert(saved.pixel(x, y) & 0xffffff);
+                else if (saved.pixel(x, y) != pixels.pixel(x, y)) QFAIL(qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        QVERIFY(saved != pixels);
+        int swatches = 0;
+        for (const Readout& r : kReadouts) {
+            if (!r.hasTrace() || !form->controls().check(r.trace.check)->isChecked()) continue;
+            const Colour c = r.trace.colour.rgb;
+            QVERIFY2(inLegend.contains(qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255) & 0xffffff), r.label.data());
+            ++swatches;
+        }
+        QCOMPARE(swatches, 4 + 3);  // fi1, w1, fi2, w2 ticked as the window opens, and the three
+        QTest::keyClick(form, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), saved);
+
+        legend->trigger();
+        QVERIFY(!overlay->isVisible());
+        QTest::keyClick(form, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), pixels);
         QVERIFY(messages->empty());
     }
 
