@@ -38,8 +38,20 @@ var VendrimarPage = (function () {
     kick();
   }
 
-  // Between runs the page hands the queue over itself; during a run the run's pump takes it.
+  // Between runs the page hands the queue over itself, in a task of its own: after the event that
+  // queued it has been dispatched to its end (a check box's click is undone by then, and only then
+  // may the program tick it). During a run the run's pump takes the queue.
+  var serveChannel = new MessageChannel(), serveAsked = false;
+  serveChannel.port1.onmessage = function () {
+    serveAsked = false;
+    serve();
+  };
   function kick() {
+    if (busy || !ready || queue.length === 0 || serveAsked) return;
+    serveAsked = true;
+    serveChannel.port2.postMessage(0);
+  }
+  function serve() {
     if (busy || !ready || queue.length === 0) return;
     busy = true;
     lastFrame = performance.now();
@@ -228,6 +240,7 @@ var VendrimarPage = (function () {
     queue = queue.filter(function (e) { return e.kind === EVENT.AboutClosed; });
     closeMenu();
     form.hidden = true;
+    document.getElementById('window').hidden = true;
     document.getElementById('closed').hidden = false;
   }
 
@@ -304,6 +317,8 @@ var VendrimarPage = (function () {
       post(EVENT.Command, 'pace-' + entry.pace);
     } else if (entry.command === 'copy-picture1' || entry.command === 'copy-picture2') {
       copyPicture(entry.command === 'copy-picture1' ? 1 : 2);  // within the user's gesture
+    } else if (entry.command === 'open-setup') {
+      chooseFile();  // a browser opens its file picker only within the user's gesture
     } else {
       post(EVENT.Command, entry.command);
     }
