@@ -299,7 +299,11 @@ std::streamsize FdStreamBuf::xsputn(const char* s, std::streamsize n) {
 
 int FdStreamBuf::sync() { return drain() ? 0 : -1; }
 
-std::string TemporaryPrefix(const std::string& fileName) { return "." + fileName + ".vendrimar-"; }
+// A long name is cut so that the temporary's name stays within the 255 bytes a folder entry holds.
+std::string TemporaryPrefix(const std::string& fileName) {
+    constexpr std::size_t kLongest = 255 - std::char_traits<char>::length("..vendrimar-XXXXXX");
+    return "." + fileName.substr(0, kLongest) + ".vendrimar-";
+}
 
 int InterruptSignal() { return g_interrupt; }
 

@@ -136,6 +136,9 @@ TEST(WriteOutputFile, EachKindOfPath) {
              return d / "fifo";
          },
          "нет читающей стороны", [](const Folder&, const std::string& p) { EXPECT_TRUE(fs::is_fifo(p)); }},
+        {"a name of 255 bytes, the longest a folder holds",
+         [](const Folder& d) { return d / (std::string(251, 'x') + ".csv"); }, nullptr,
+         [](const Folder&, const std::string& p) { EXPECT_EQ(readAll(p), kNew); }},
         {"folder", [](const Folder& d) { return d.path.string(); }, "это папка",
          [](const Folder& d, const std::string&) { EXPECT_TRUE(fs::is_directory(d.path)); }},
         {"missing folder", [](const Folder& d) { return d / "нет/run.csv"; }, "нет папки",
