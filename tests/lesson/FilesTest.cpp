@@ -13,16 +13,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "lesson/Files.h"
+#include "lesson/SystemError.h"
 
 namespace vendrimar::lesson {
 namespace {
@@ -395,6 +399,29 @@ TEST(ReadInputFile, APipeIsReadWithinItsBounds) {
     EXPECT_NE(file.failure->find("канал не закрылся за 1 с"), std::string::npos) << *file.failure;
     ::close(p[0]);
     ::close(p[1]);
+}
+
+}  // namespace
+}  // namespace vendrimar::lesson
+
+namespace vendrimar::lesson {
+namespace {
+
+// Each error a file can meet has a Russian text of its own; anything else is named by its number.
+TEST(SystemReason, EachFileErrorHasItsOwnRussianText) {
+    const int errors[] = {ENOENT, EACCES, EPERM,  ENOSPC, EDQUOT, EROFS, EISDIR, ENOTDIR, ENAMETOOLONG, ELOOP,
+                          EFBIG,  EIO,    EEXIST, EXDEV,  EBUSY,  ETXTBSY, EMFILE, ENFILE, ENXIO,       EAGAIN};
+    std::set<std::string> texts;
+    for (int e : errors) {
+        const std::string text = SystemReason(e);
+        EXPECT_EQ(text.find("системная ошибка"), std::string::npos) << e;
+        EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xd0; }))
+            << text;  // Cyrillic
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), std::size(errors));
+    EXPECT_EQ(SystemReason(ENOSPC), "на устройстве не осталось места");
+    EXPECT_EQ(SystemReason(EHWPOISON), "системная ошибка номер " + std::to_string(EHWPOISON));
 }
 
 }  // namespace
