@@ -70,6 +70,8 @@ private slots:
         QCOMPARE(form.windowOps().pumps(), static_cast<long long>(twin.win.pumps));
         for (TextBox box : kReadOuts)
             QCOMPARE(form.controls().text(box)->text(), fromStd(twin.text(box)));
+        QCOMPARE(form.controls().Picture1->image(), twin.picture1.image());
+        QCOMPARE(form.controls().Picture2->image(), twin.picture2.image());
     }
 };
 
