@@ -34,6 +34,7 @@ EM_JS(void, js_showPicture, (int picture, const std::uint8_t* rgba, int left, in
     VendrimarPage.showPicture(picture, HEAPU8.subarray(rgba, rgba + width * height * 4), left, top, width, height);
 });
 EM_JS(void, js_closeMain, (), { VendrimarPage.closeMainWindow(); });
+EM_JS(void, js_showLegend, (const char* svg, int length), { VendrimarPage.showLegend(UTF8ToString(svg, length)); });
 EM_JS(void, js_openMessage, (const char* text, int textLength, const char* title, int titleLength), {
     VendrimarPage.openMessage(UTF8ToString(text, textLength), UTF8ToString(title, titleLength));
 });
@@ -69,6 +70,7 @@ public:
     void showPicture(PictureId picture, const std::uint8_t* rgba, int left, int top, int width, int height) override {
         js_showPicture(static_cast<int>(picture), rgba, left, top, width, height);
     }
+    void showLegend(std::string_view svg) override { js_showLegend(svg.data(), len(svg)); }
     void closeMainWindow() override { js_closeMain(); }
     void openMessage(std::string_view text, std::string_view title) override {
         js_openMessage(text.data(), len(text), title.data(), len(title));

@@ -44,6 +44,8 @@ public:
     // A rectangle of a picture's pixels, at `left`, `top` of it: rows of `width` pixels of 4 bytes
     // (R, G, B, 255) each, `height` rows.
     virtual void showPicture(PictureId picture, const std::uint8_t* rgba, int left, int top, int width, int height) = 0;
+    // The oscillogram's legend, an SVG picture over it; an empty one takes it away.
+    virtual void showLegend(std::string_view svg) = 0;
     // The main window is gone ("Выход"): the page says so.
     virtual void closeMainWindow() = 0;
 

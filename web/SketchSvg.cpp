@@ -104,6 +104,19 @@ private:
 
 }  // namespace
 
+std::string TraceLegendSvg(const std::vector<TraceLegendRow>& rows, int width, int height) {
+    constexpr double kMargin = 2;  // from the picture's edges, as the window's overlay
+    SvgPainter p;
+    p.out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\""
+            + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height)
+            + "\" font-size=\"" + std::to_string(kSketchTextPixels)
+            + "\" font-family=\"Liberation Sans, Arial, Nimbus Sans, Helvetica, sans-serif\" shape-rendering=\"crispEdges\""
+              " aria-hidden=\"true\">";
+    drawTraceLegend(p, {width - kTraceLegendWidth - kMargin, kMargin}, rows);
+    p.out += "</svg>";
+    return p.out;
+}
+
 std::string LegendSketchSvg() {
     SvgPainter p;
     p.out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + number(kSketchWidth) + " "

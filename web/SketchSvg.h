@@ -1,13 +1,20 @@
 #pragma once
-// The legend sketch as SVG: the page shows it inline, so that the browser draws it sharp at every
-// zoom and screen density.
+// The drawings made of lines and text (graphics/LegendSketch.h, graphics/TraceLegend.h) as SVG: the
+// page shows them inline, so that the browser draws them sharp at every zoom and screen density.
 
 #include <string>
+#include <vector>
+
+#include "graphics/TraceLegend.h"
 
 namespace vendrimar::web {
 
 // The whole sketch in its frame of kSketchWidth × kSketchHeight units, stretched to the element
 // it is put in, as the window's label stretches it.
 std::string LegendSketchSvg();
+
+// The oscillogram's legend with `rows` over a transparent picture of `width` × `height` pixels, in
+// its upper right corner as the window puts it; a picture in itself, with its size and font.
+std::string TraceLegendSvg(const std::vector<TraceLegendRow>& rows, int width, int height);
 
 }  // namespace vendrimar::web

@@ -14,6 +14,7 @@
 #include "layout/HelpText.h"
 #include "layout/MainWindow.h"
 #include "lesson/SetUpFile.h"
+#include "web/SketchSvg.h"
 
 namespace vendrimar::web {
 namespace {
@@ -105,6 +106,20 @@ void WebForm::present() {
         raster.copyRgba(r, rgba_.data());
         page_.showPicture(id, rgba_.data(), r.left, r.top, r.width(), r.height());
     }
+    showLegend();
+}
+
+// The legend over the oscillogram follows the ticks and the scales' texts as the page shows them.
+void WebForm::showLegend() {
+    std::string svg;
+    if (legendShown_) {
+        const auto rows = TraceLegendRows([this](CheckBox c) { return ops_.checkValue(c) == 1; },
+                                          [this](TextBox b) { return std::string(ops_.shownText(b)); });
+        svg = TraceLegendSvg(rows, picture2_.width(), picture2_.height());
+    }
+    if (svg == legendSvg_) return;
+    legendSvg_ = std::move(svg);
+    page_.showLegend(legendSvg_);
 }
 
 // The browser's turn: the page shows the latest update, takes the user's input, and the input is
@@ -257,7 +272,10 @@ void WebForm::command(const std::string& name) {
     if (name == "pace-max") pace_ = lesson::Pace::AsFastAsPossible;
     else if (name == "pace-real") pace_ = lesson::Pace::RealTime;
     else if (name == "pace-slow") pace_ = lesson::Pace::SlowMotion;
-    else if (name == "copy-picture1") page_.copyPicture(PictureId::Picture1);
+    else if (name == "legend-on" || name == "legend-off") {
+        legendShown_ = name == "legend-on";
+        present();
+    } else if (name == "copy-picture1") page_.copyPicture(PictureId::Picture1);
     else if (name == "copy-picture2") page_.copyPicture(PictureId::Picture2);
     else if (name == "save-picture1") {
         present();  // the pixels at the moment of the command

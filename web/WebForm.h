@@ -47,6 +47,7 @@ public:
     void present();
 
     void applySetUp(const lesson::LessonSetUp& s);  // as the user's typing and clicking would
+    bool legendShown() const { return legendShown_; }
 
 private:
     void dispatch(const PageEvent& e);
@@ -54,6 +55,7 @@ private:
     void command(const std::string& name);
     void openSetUpFile(const std::string& name, const std::string& bytes);
     void serveEvents();
+    void showLegend();
     void pump();
     void holdBack();
     void giveTurn(double sleepMs);  // a yield, or a sleep of that many milliseconds
@@ -82,6 +84,8 @@ private:
     lesson::RunRecording recording_;
     lesson::PaceClock paceClock_;
     lesson::Pace pace_ = lesson::Pace::AsFastAsPossible;
+    bool legendShown_ = false;  // "Легенда цветов и масштабов": off as the window opens
+    std::string legendSvg_;     // the legend the page shows, empty for none
     double lastTurn_ = 0;
     bool loaded_ = true;
     int runningPresses_ = 0;

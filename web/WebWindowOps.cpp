@@ -44,6 +44,12 @@ void WebWindowOps::showReal(TextBox box, double value) {
     anyUnshown_ = true;
 }
 
+std::string_view WebWindowOps::shownText(TextBox box) {
+    const auto id = static_cast<std::size_t>(box);
+    formPendingText(id);
+    return texts_[id];
+}
+
 // The text of the number written last, as setText would have taken it then.
 void WebWindowOps::formPendingText(std::size_t id) {
     if (!realPending_[id]) return;

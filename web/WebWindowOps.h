@@ -37,6 +37,9 @@ public:
     int doEvents() override;
     bool mainWindowLoaded() override { return mainLoaded_; }
 
+    // A box's text as the page shows it, without counting as the simulation's reading.
+    std::string_view shownText(TextBox box);
+
     // The user's side of the controls, as the events bring it.
     void typed(TextBox box, std::string_view text);  // the page shows it already
     void setOption(OptionButton option, bool checked);

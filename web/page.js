@@ -15,6 +15,7 @@ var VendrimarPage = (function () {
   var boxes = {}, options = {}, checks = {}, pictures = {};
   var form = null, fileLimit = 0, mainLoaded = true;
   var pace = 'max';
+  var legendOn = false, legendSvg = '', legendLayer = null;
 
   function el(tag, attrs, text) {
     var e = document.createElement(tag);
@@ -150,6 +151,11 @@ var VendrimarPage = (function () {
         case 'picture':
           e = el('canvas', { id: c.id, class: 'picture', width: c.w, height: c.h, role: 'img' });
           pictures[c.number] = e;
+          if (c.number === 2) {  // the legend's layer over the oscillogram, transparent for the mouse
+            legendLayer = el('div', { class: 'legend', 'aria-hidden': 'true' });
+            legendLayer.hidden = true;
+            place(legendLayer, c);
+          }
           e.addEventListener('contextmenu', function (ev) { openMenu(ev, c.number === 1 ? menus.picture1 : menus.picture2); });
           break;
         case 'sketch':
@@ -164,6 +170,7 @@ var VendrimarPage = (function () {
       if (c.name && c.kind !== 'check') e.setAttribute('aria-label', c.name);
       if (c.description) e.setAttribute('aria-description', c.description);
       form.appendChild(e);
+      if (c.kind === 'picture' && c.number === 2) form.appendChild(legendLayer);
       if (c.frame) {
         var owns = frames[c.frame].getAttribute('aria-owns');
         frames[c.frame].setAttribute('aria-owns', (owns ? owns + ' ' : '') + c.id);
@@ -235,6 +242,11 @@ var VendrimarPage = (function () {
     var image = new ImageData(new Uint8ClampedArray(rgba), width, height);
     canvas.getContext('2d').putImageData(image, left, top);
   }
+  function showLegend(svg) {
+    legendSvg = svg;
+    legendLayer.innerHTML = svg;
+    legendLayer.hidden = !svg;
+  }
   function closeMainWindow() {
     mainLoaded = false;
     queue = queue.filter(function (e) { return e.kind === EVENT.AboutClosed; });
@@ -293,6 +305,7 @@ var VendrimarPage = (function () {
     picture2: [
       { text: 'Копировать изображение', keys: 'Ctrl+2', command: 'copy-picture2' },
       { text: 'Сохранить изображение…', keys: 'Ctrl+Alt+2', command: 'save-picture2' },
+      { text: 'Легенда цветов и масштабов', toggle: 'legend' },
       null,
       { text: 'Копировать данные', keys: 'Ctrl+Shift+C', command: 'copy-data' },
       { text: 'Сохранить данные…', keys: 'Ctrl+Shift+S', command: 'save-data' },
@@ -315,6 +328,9 @@ var VendrimarPage = (function () {
     if (entry.pace) {
       pace = entry.pace;
       post(EVENT.Command, 'pace-' + entry.pace);
+    } else if (entry.toggle === 'legend') {
+      legendOn = !legendOn;
+      post(EVENT.Command, legendOn ? 'legend-on' : 'legend-off');
     } else if (entry.command === 'copy-picture1' || entry.command === 'copy-picture2') {
       copyPicture(entry.command === 'copy-picture1' ? 1 : 2);  // within the user's gesture
     } else if (entry.command === 'open-setup') {
@@ -331,11 +347,13 @@ var VendrimarPage = (function () {
         m.appendChild(el('div', { class: 'separator', role: 'separator' }));
         return;
       }
-      var item = el('div', { class: 'item', role: entry.pace ? 'menuitemradio' : 'menuitem', tabindex: '-1' });
-      item.appendChild(el('span', { class: 'menu-tick' }, entry.pace ? (entry.pace === pace ? '●' : '') : ''));
+      var ticked = entry.pace ? entry.pace === pace : entry.toggle ? legendOn : false;
+      var role = entry.pace ? 'menuitemradio' : entry.toggle ? 'menuitemcheckbox' : 'menuitem';
+      var item = el('div', { class: 'item', role: role, tabindex: '-1' });
+      item.appendChild(el('span', { class: 'menu-tick' }, ticked ? (entry.pace ? '●' : '✓') : ''));
       item.appendChild(el('span', { class: 'menu-text' }, entry.text));
       item.appendChild(el('span', { class: 'menu-keys' }, entry.keys || (entry.submenu ? '▸' : '')));
-      if (entry.pace) item.setAttribute('aria-checked', String(entry.pace === pace));
+      if (entry.pace || entry.toggle) item.setAttribute('aria-checked', String(ticked));
       if (entry.tip) item.title = entry.tip;
       if (entry.submenu) {
         item.setAttribute('aria-haspopup', 'menu');
@@ -438,15 +456,32 @@ var VendrimarPage = (function () {
       navigator.clipboard.writeText(text).catch(clipboardRefused);
     else clipboardRefused();
   }
+  // The picture's pixels as PNG, with the oscillogram's legend over them where the page shows it.
+  function pictureBlob(picture) {
+    return new Promise(function (resolve) {
+      var canvas = pictures[picture];
+      if (picture !== 2 || !legendSvg) return canvas.toBlob(resolve, 'image/png');
+      var legend = new Image();
+      legend.onload = function () {
+        var c = document.createElement('canvas');
+        c.width = canvas.width;
+        c.height = canvas.height;
+        var g = c.getContext('2d');
+        g.drawImage(canvas, 0, 0);
+        g.drawImage(legend, 0, 0);
+        c.toBlob(resolve, 'image/png');
+      };
+      legend.onerror = function () { canvas.toBlob(resolve, 'image/png'); };
+      legend.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(legendSvg);
+    });
+  }
   function savePicture(picture, name) {
-    pictures[picture].toBlob(function (blob) { download(name, 'image/png', blob); }, 'image/png');
+    pictureBlob(picture).then(function (blob) { download(name, 'image/png', blob); });
   }
   // exactly the picture's pixels, as the page shows them
   function copyPicture(picture) {
-    var canvas = pictures[picture];
     if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return clipboardRefused();
-    var png = new Promise(function (resolve) { canvas.toBlob(resolve, 'image/png'); });
-    navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]).catch(clipboardRefused);
+    navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureBlob(picture) })]).catch(clipboardRefused);
   }
   function clipboardRefused() {
     pageMessage('Буфер обмена недоступен: браузер не дал странице записать в него. '
@@ -500,7 +535,7 @@ var VendrimarPage = (function () {
 
   return {
     build: build, setText: setText, setVisible: setVisible, setOption: setOption, setCheck: setCheck,
-    focusBox: focusBox, showPicture: showPicture, closeMainWindow: closeMainWindow,
+    focusBox: focusBox, showPicture: showPicture, showLegend: showLegend, closeMainWindow: closeMainWindow,
     openMessage: openMessage, messageOpen: messageOpen, openAbout: openAbout, nextEvent: nextEvent,
     yieldThen: yieldThen, download: download, copyText: copyText, savePicture: savePicture,
     copyPicture: copyPicture, chooseFile: chooseFile, timestamp: timestamp,

@@ -28,6 +28,7 @@ public:
     std::map<int, bool> checks;
     int focused = 0;
     bool mainClosed = false;
+    std::string legend;  // the oscillogram's legend as the page shows it
     int shownAfterClose = 0;  // texts and pictures put on the page after closeMainWindow
     int pictureRows[3] = {0, 0, 0};
 
@@ -78,6 +79,7 @@ public:
         pictureRows[static_cast<int>(p)] += height;
     }
     void closeMainWindow() override { mainClosed = true; }
+    void showLegend(std::string_view svg) override { legend = std::string(svg); }
     void openMessage(std::string_view text, std::string_view) override {
         messages.emplace_back(text);
         messageIsOpen = true;

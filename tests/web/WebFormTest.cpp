@@ -14,6 +14,7 @@
 #include "lesson/DataTable.h"
 #include "lesson/HeadlessWindow.h"
 #include "lesson/SetUpFile.h"
+#include "web/SketchSvg.h"
 #include "web/WebForm.h"
 
 namespace vendrimar::webtest {
@@ -274,6 +275,41 @@ TEST_F(WebFormTest, TheAboutWindowCountsAsLoadedUntilClosed) {
     form.serve();
     ASSERT_EQ(page.aboutOpened.size(), 3u);
     EXPECT_EQ(page.aboutOpened[2], layout::ComposeHelpText());
+}
+
+}  // namespace
+}  // namespace vendrimar::webtest
+
+namespace vendrimar::webtest {
+namespace {
+
+// The oscillogram's legend: off as the window opens, then the ticked traces as the page shows them.
+TEST_F(WebFormTest, TheLegendFollowsTheTicksAndGoesWhenSwitchedOff) {
+    EXPECT_EQ(page.legend, "");
+    page.command("legend-on");
+    form.serve();
+    const std::string shown = page.legend;
+    ASSERT_NE(shown.find("<svg"), std::string::npos);
+    const auto rows = TraceLegendRows([](CheckBox c) { return c >= CheckBox::Check11 && c <= CheckBox::Check14; },
+                                      [](TextBox b) { return std::string(FindParameter(b)->defaultText); });
+    EXPECT_EQ(shown, web::TraceLegendSvg(rows, 409, 241));
+    EXPECT_NE(shown.find(">fi1<"), std::string::npos);
+    EXPECT_EQ(shown.find(">VX1<"), std::string::npos);
+
+    page.click("Check11");  // fi1 off, VX1 on
+    page.click("Check15");
+    form.serve();
+    EXPECT_EQ(page.legend.find(">fi1<"), std::string::npos);
+    EXPECT_NE(page.legend.find(">VX1<"), std::string::npos);
+
+    page.type("Text15", "2");  // Mfi1, the scale of fi1 and of nothing ticked now: the same legend
+    page.type("Text14", "3");  // Mw, VX1's scale
+    form.serve();
+    EXPECT_NE(page.legend.find("3 (м/с)/см"), std::string::npos) << page.legend;
+
+    page.command("legend-off");
+    form.serve();
+    EXPECT_EQ(page.legend, "");
 }
 
 }  // namespace
