@@ -34,7 +34,7 @@ TEST(AllMethodsSetUp, EveryMethodReadsBackAndOnlyTheNewOnesAreNamedAsSuch) {
         const auto parsed = ParseSetUpFile(file);
         ASSERT_TRUE(std::holds_alternative<LessonSetUp>(parsed)) << word(m);
         EXPECT_EQ(std::get<LessonSetUp>(parsed), s) << word(m);
-        // a set-up of the two specified methods says nothing of the others
+        // a set-up of the two original methods says nothing of the others
         EXPECT_EQ(file.find("lagrange1") != std::string::npos, needsAllMethods(m)) << word(m);
     }
     EXPECT_EQ(word(Method::VirtualDisplacements), "virtual-displacements");
@@ -97,8 +97,8 @@ TEST_F(AllMethodsBatch, NewMethodsRunFromTheirSetUpAndTheFirstKindRecordsItsViol
     EXPECT_EQ(count, 200);  // 0.2 s in updates of 100 steps of 1e-5 s
 }
 
-// Switched on for a set-up of a specified method, the four methods change nothing of its run.
-TEST_F(AllMethodsBatch, SwitchedOnTheyLeaveTheSpecifiedMethodsAlone) {
+// Switched on for a set-up of an original method, the four methods change nothing of its run.
+TEST_F(AllMethodsBatch, SwitchedOnTheyLeaveTheOriginalMethodsAlone) {
     for (Method m : {Method::Elastic, Method::Lagrange}) EXPECT_EQ(run(m, true), run(m, false)) << word(m);
 }
 

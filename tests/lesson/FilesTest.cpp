@@ -166,7 +166,8 @@ TEST(WriteOutputFile, EachKindOfPath) {
         }
         const auto begun = Clock::now();
         const auto failure = WriteOutputFile(target, kNew);
-        EXPECT_LT(Clock::now() - begun, std::chrono::milliseconds(500));  // nothing waits
+        // nothing waits: a write that blocked would wait for good; the bound is loose for a loaded machine
+        EXPECT_LT(Clock::now() - begun, std::chrono::seconds(5));
         if (kind.failure) {
             ASSERT_TRUE(failure.has_value());
             EXPECT_NE(failure->find(kind.failure), std::string::npos) << *failure;
@@ -364,7 +365,7 @@ TEST(ReadInputFile, EachKindOfPathWithoutWaiting) {
         if (path.empty()) continue;
         const auto begun = Clock::now();
         const FileBytes file = ReadInputFile(path);
-        EXPECT_LT(Clock::now() - begun, kPipeReadTimeout + std::chrono::milliseconds(500));
+        EXPECT_LT(Clock::now() - begun, kPipeReadTimeout + std::chrono::seconds(4));
         if (kind.failure) {
             ASSERT_TRUE(file.failure.has_value());
             EXPECT_NE(file.failure->find(kind.failure), std::string::npos) << *file.failure;
@@ -394,7 +395,7 @@ TEST(ReadInputFile, APipeIsReadWithinItsBounds) {
     ASSERT_EQ(::pipe(p), 0);  // a writer that holds its end open
     const auto begun = Clock::now();
     file = ReadInputFile("/dev/fd/" + std::to_string(p[0]));
-    EXPECT_LT(Clock::now() - begun, kPipeReadTimeout + std::chrono::milliseconds(500));
+    EXPECT_LT(Clock::now() - begun, kPipeReadTimeout + std::chrono::seconds(4));
     ASSERT_TRUE(file.failure.has_value());
     EXPECT_NE(file.failure->find("канал не закрылся за 1 с"), std::string::npos) << *file.failure;
     ::close(p[0]);

@@ -179,7 +179,7 @@ TEST(RigidMethodsSelection, TheOptionsRunTheirModelsOnlyWithTheFourMethodsOn) {
             s.fi1 = 0.5;
             RigidKinematics(s);
             s.Y(1) = 0.5, s.Y(2) = s.fi2, s.Y(3) = s.X2, s.Y(4) = s.Y2, s.Y(5) = s.X3;
-            s.Jpr = 5, s.Jd = 0, s.Ms = -7;  // what the specified Diffur3 reuses
+            s.Jpr = 5, s.Jd = 0, s.Ms = -7;  // what the original Diffur3 reuses
             for (int k = 1; k <= 10; ++k) s.F(k) = -5;
             EvalDerivatives(s, ReadSelections(t.win));
             const bool oldVirtual = !on && option == OptionButton::Option10;
