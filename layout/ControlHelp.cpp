@@ -256,6 +256,11 @@ std::string InputTip(TextBox box) {
 
 std::span<const MeasuredLimit> MeasuredLimits() { return kMeasuredLimits; }
 
+std::string HiddenBoxLead(TextBox box) {
+    const Parameter* p = FindParameter(box);
+    return "Поле «" + std::string(p ? p->label : std::string_view{}) + "» этого метода не читается как число:";
+}
+
 std::string ReadOutTip(TextBox box) {
     for (const ReadOutHelp& r : kReadOutHelp)
         if (r.box == box) return std::string(r.what) + ". Показание расчёта: введённое здесь не читается.";

@@ -39,6 +39,11 @@ std::string PictureDescription(Picture p);  // its name, then what it shows: too
 // The name of a trace colour as a tooltip gives it ("синие"); empty for a colour no trace has.
 std::string_view TraceColourName(Colour colour);
 
+// The mark on the method that shows a hidden box whose text made Start fail (kF or kj under the
+// Lagrange method): its lead, "Поле «kF, кн/м» этого метода не читается как число:", then its advice.
+std::string HiddenBoxLead(TextBox box);
+inline constexpr std::string_view kHiddenBoxAdvice = "выберите метод, чтобы его исправить.";
+
 // The About window's help text and its button.
 std::string_view HelpTextName();
 std::string_view HelpTextDescription();

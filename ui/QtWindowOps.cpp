@@ -9,6 +9,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/Parameters.h"
+#include "layout/ControlHelp.h"
 #include "ui/RepaintThrottle.h"
 #include "ui/RunPacer.h"
 
@@ -88,10 +89,9 @@ void QtWindowOps::pointToHiddenBox(TextBox box) {
         plainPalette_ = shows->palette();
     }
     hiddenCulprit_ = box;
-    const Parameter* p = FindParameter(box);
-    const QString name = p ? QString::fromUtf8(p->label.data(), static_cast<qsizetype>(p->label.size())) : QString();
-    shows->setToolTip(QStringLiteral("<p><b>Поле «%1» этого метода не читается как число:</b> выберите метод, "
-                                     "чтобы его исправить.</p>").arg(name.toHtmlEscaped()) + plainTooltip_);
+    shows->setToolTip(QStringLiteral("<p><b>%1</b> %2</p>")
+                          .arg(fromUtf8(layout::HiddenBoxLead(box)).toHtmlEscaped(), fromUtf8(layout::kHiddenBoxAdvice))
+                      + plainTooltip_);
     QPalette marked = plainPalette_;
     marked.setColor(QPalette::WindowText, Qt::red);
     marked.setColor(QPalette::ButtonText, Qt::red);

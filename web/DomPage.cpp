@@ -30,6 +30,9 @@ EM_JS(void, js_setOption, (int option, int checked, int enabled), {
 });
 EM_JS(void, js_setCheck, (int box, int checked), { VendrimarPage.setCheck(box, checked !== 0); });
 EM_JS(void, js_focus, (int box), { VendrimarPage.focusBox(box); });
+EM_JS(void, js_markOption, (int option, const char* note, int length), {
+    VendrimarPage.markOption(option, UTF8ToString(note, length));
+});
 EM_JS(void, js_showPicture, (int picture, const std::uint8_t* rgba, int left, int top, int width, int height), {
     VendrimarPage.showPicture(picture, HEAPU8.subarray(rgba, rgba + width * height * 4), left, top, width, height);
 });
@@ -67,6 +70,9 @@ public:
     }
     void setCheck(CheckBox box, bool checked) override { js_setCheck(static_cast<int>(box), checked); }
     void focus(TextBox box) override { js_focus(static_cast<int>(box)); }
+    void markOption(OptionButton option, std::string_view note) override {
+        js_markOption(static_cast<int>(option), note.data(), len(note));
+    }
     void showPicture(PictureId picture, const std::uint8_t* rgba, int left, int top, int width, int height) override {
         js_showPicture(static_cast<int>(picture), rgba, left, top, width, height);
     }

@@ -41,6 +41,8 @@ public:
     virtual void setOption(OptionButton option, bool checked, bool enabled) = 0;
     virtual void setCheck(CheckBox box, bool checked) = 0;
     virtual void focus(TextBox box) = 0;  // and selects its text
+    // An option marked in red with `note` before its tooltip; an empty note takes the mark away.
+    virtual void markOption(OptionButton option, std::string_view note) = 0;
     // A rectangle of a picture's pixels, at `left`, `top` of it: rows of `width` pixels of 4 bytes
     // (R, G, B, 255) each, `height` rows.
     virtual void showPicture(PictureId picture, const std::uint8_t* rgba, int left, int top, int width, int height) = 0;

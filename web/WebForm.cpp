@@ -222,7 +222,10 @@ void WebForm::Option1_Click() {
 // "Решение": the method stays as it is
 void WebForm::Option2_Click() { ops_.setOptionEnabled(Option9, true); }
 
-void WebForm::Option8_Click() { setElasticBoxesVisible(true); }
+void WebForm::Option8_Click() {
+    setElasticBoxesVisible(true);
+    ops_.showHiddenCulprit();  // a box of this method that made Start fail, marked on the option
+}
 
 void WebForm::Option9_Click() { setElasticBoxesVisible(false); }
 

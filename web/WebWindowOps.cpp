@@ -2,6 +2,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/Parameters.h"
+#include "layout/ControlHelp.h"
 
 namespace vendrimar::web {
 
@@ -32,6 +33,7 @@ void WebWindowOps::setText(TextBox box, std::string_view text) {
     const auto id = static_cast<std::size_t>(box);
     realPending_[id] = false;
     if (texts_[id] == text) return;
+    if (hiddenCulprit_ == box) showHiddenCulprit();  // put right otherwise (a set-up opened)
     texts_[id].assign(text);
     unshown_[id] = true;
     anyUnshown_ = true;
@@ -66,6 +68,7 @@ void WebWindowOps::typed(TextBox box, std::string_view text) {
     // typed after a number was written: the number's text was on the page, the typing replaces it
     realPending_[id] = false;
     texts_[id].assign(text);
+    if (hiddenCulprit_ == box) showHiddenCulprit();
 }
 
 void WebWindowOps::setVisible(TextBox box, bool visible) {
@@ -146,7 +149,24 @@ void WebWindowOps::msgBox(std::string_view text, std::string_view title) {
     page_.openMessage(text, title);
     // the run waits for "OK"; the page's other controls are blocked meanwhile, so no event is served
     while (page_.messageOpen()) page_.sleep(20);
-    if (failing && mainLoaded_ && visible_[static_cast<std::size_t>(*failing)]) page_.focus(*failing);
+    if (!failing || !mainLoaded_) return;
+    if (visible_[static_cast<std::size_t>(*failing)]) page_.focus(*failing);
+    else pointToHiddenBox(*failing);
+}
+
+void WebWindowOps::pointToHiddenBox(TextBox box) {
+    hiddenCulprit_ = box;
+    page_.markOption(OptionButton::Option8, layout::HiddenBoxLead(box) + " " + std::string(layout::kHiddenBoxAdvice));
+}
+
+void WebWindowOps::showHiddenCulprit() {
+    if (!hiddenCulprit_) return;
+    const TextBox box = *hiddenCulprit_;
+    hiddenCulprit_.reset();
+    page_.markOption(OptionButton::Option8, {});
+    if (!mainLoaded_ || !visible_[static_cast<std::size_t>(box)]) return;
+    show();  // the box on the page before it takes the focus
+    page_.focus(box);
 }
 
 int WebWindowOps::doEvents() {

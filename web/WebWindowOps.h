@@ -59,6 +59,12 @@ public:
 
     long long pumps() const { return pumps_; }
 
+    // A box hidden with its method (kF or kj under the Lagrange method) whose text made Start fail
+    // cannot take the focus: the method that shows it is marked instead, and choosing that method
+    // (or the box's text put right otherwise) takes the mark away and focuses the box, as on the
+    // desktop. The method's handler calls this once it has shown its boxes.
+    void showHiddenCulprit();
+
     // The box whose text the simulation last read, when that text is not a number it can read:
     // the box that made the run or Start fail. After a message box it gets the focus.
     std::optional<TextBox> unreadableBoxLastRead() const;
@@ -71,6 +77,7 @@ private:
     static std::size_t index(OptionButton o) { return static_cast<std::size_t>(o); }
     static std::size_t index(CheckBox c) { return static_cast<std::size_t>(c); }
     void formPendingText(std::size_t id);
+    void pointToHiddenBox(TextBox box);
 
     Page& page_;
     std::array<std::string, kTextBoxSlots> texts_;
@@ -85,6 +92,7 @@ private:
     std::array<bool, static_cast<std::size_t>(CheckBox::Check21) + 1> checkUnshown_{};
     bool anyUnshown_ = false;
     int lastRead_ = -1;
+    std::optional<TextBox> hiddenCulprit_;
     std::function<void()> pump_;
     long long pumps_ = 0;
     bool mainLoaded_ = true;

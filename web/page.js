@@ -230,6 +230,14 @@ var VendrimarPage = (function () {
     var e = checks[box];
     if (e) e.checked = checked;
   }
+  function markOption(option, note) {
+    var e = options[option];
+    if (!e) return;
+    var label = e.parentNode;
+    if (label.dataset.tip === undefined) label.dataset.tip = label.title;
+    label.classList.toggle('marked', note !== '');
+    label.title = note ? note + '\n' + label.dataset.tip : label.dataset.tip;
+  }
   function focusBox(box) {
     var e = boxes[box];
     if (!e || e.hidden) return;
@@ -535,7 +543,7 @@ var VendrimarPage = (function () {
 
   return {
     build: build, setText: setText, setVisible: setVisible, setOption: setOption, setCheck: setCheck,
-    focusBox: focusBox, showPicture: showPicture, showLegend: showLegend, closeMainWindow: closeMainWindow,
+    focusBox: focusBox, markOption: markOption, showPicture: showPicture, showLegend: showLegend, closeMainWindow: closeMainWindow,
     openMessage: openMessage, messageOpen: messageOpen, openAbout: openAbout, nextEvent: nextEvent,
     yieldThen: yieldThen, download: download, copyText: copyText, savePicture: savePicture,
     copyPicture: copyPicture, chooseFile: chooseFile, timestamp: timestamp,

@@ -27,6 +27,7 @@ public:
     std::map<int, Option> options;
     std::map<int, bool> checks;
     int focused = 0;
+    std::map<int, std::string> marks;  // an option's mark, empty for none
     bool mainClosed = false;
     std::string legend;  // the oscillogram's legend as the page shows it
     int shownAfterClose = 0;  // texts and pictures put on the page after closeMainWindow
@@ -74,6 +75,7 @@ public:
     }
     void setCheck(CheckBox box, bool checked) override { checks[static_cast<int>(box)] = checked; }
     void focus(TextBox box) override { focused = static_cast<int>(box); }
+    void markOption(OptionButton o, std::string_view note) override { marks[static_cast<int>(o)] = std::string(note); }
     void showPicture(PictureId p, const std::uint8_t*, int, int, int, int height) override {
         shownAfterClose += mainClosed;
         pictureRows[static_cast<int>(p)] += height;

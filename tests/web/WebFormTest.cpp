@@ -10,6 +10,7 @@
 #include "FakePage.h"
 #include "core/NumberFormat.h"
 #include "core/Parameters.h"
+#include "layout/ControlHelp.h"
 #include "layout/HelpText.h"
 #include "lesson/DataTable.h"
 #include "lesson/HeadlessWindow.h"
@@ -310,6 +311,44 @@ TEST_F(WebFormTest, TheLegendFollowsTheTicksAndGoesWhenSwitchedOff) {
     page.command("legend-off");
     form.serve();
     EXPECT_EQ(page.legend, "");
+}
+
+}  // namespace
+}  // namespace vendrimar::webtest
+
+namespace vendrimar::webtest {
+namespace {
+
+// kF not a number while the Lagrange method hides it: the message, no focus, the method that shows
+// the box marked; choosing that method takes the mark away and puts the focus in the box.
+TEST_F(WebFormTest, ABadHiddenBoxIsPointedToByTheMethodThatShowsIt) {
+    page.type("Text20", "x");
+    page.click("Option9");
+    page.click("Command1");
+    form.serve();
+    ASSERT_EQ(page.messages.size(), 1u);
+    EXPECT_EQ(page.focused, 0);
+    const int option8 = static_cast<int>(OptionButton::Option8);
+    EXPECT_EQ(page.marks[option8], layout::HiddenBoxLead(TextBox::Text20) + " " + std::string(layout::kHiddenBoxAdvice));
+    EXPECT_NE(page.marks[option8].find("«" + std::string(FindParameter(TextBox::Text20)->label) + "»"),
+              std::string::npos) << page.marks[option8];
+
+    page.click("Option8");
+    form.serve();
+    EXPECT_EQ(page.marks[option8], "");
+    EXPECT_TRUE(page.visible[static_cast<int>(TextBox::Text20)]);
+    EXPECT_EQ(page.focused, static_cast<int>(TextBox::Text20));
+
+    // marked again, then put right by the defaults: the mark goes, the box stays hidden
+    page.click("Option9");
+    page.click("Command1");
+    page.focused = 0;
+    form.serve();
+    EXPECT_NE(page.marks[option8], "");
+    page.command("defaults");
+    form.serve();
+    EXPECT_EQ(page.marks[option8], "");
+    EXPECT_EQ(page.focused, 0);
 }
 
 }  // namespace
