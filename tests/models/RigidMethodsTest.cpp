@@ -183,11 +183,11 @@ TEST(RigidMethodsSelection, TheOptionsRunTheirModelsOnlyWithTheFourMethodsOn) {
             for (int k = 1; k <= 10; ++k) s.F(k) = -5;
             EvalDerivatives(s, ReadSelections(t.win));
             const bool oldVirtual = !on && option == OptionButton::Option10;
-            if (oldVirtual) EXPECT_DOUBLE_EQ(s.F(6), (7 - std::cos(0.5) * s.L1 * s.g * (s.m1 + s.m2) / 2) / 5);
-            if (!on && option == OptionButton::Option11) EXPECT_EQ(s.F(6), -5);  // nothing ran
-            if (on) EXPECT_NE(s.Ms, -7);       // the new models evaluate the moment law
-            if (on && option == OptionButton::Option11) EXPECT_NE(s.F21X, 0);
-            if (on && option == OptionButton::Option10) EXPECT_EQ(s.F(2), 0);
+            if (oldVirtual) { EXPECT_DOUBLE_EQ(s.F(6), (7 - std::cos(0.5) * s.L1 * s.g * (s.m1 + s.m2) / 2) / 5); }
+            if (!on && option == OptionButton::Option11) { EXPECT_EQ(s.F(6), -5); }  // nothing ran
+            if (on) { EXPECT_NE(s.Ms, -7); }       // the new models evaluate the moment law
+            if (on && option == OptionButton::Option11) { EXPECT_NE(s.F21X, 0); }
+            if (on && option == OptionButton::Option10) { EXPECT_EQ(s.F(2), 0); }
         }
     }
 }
