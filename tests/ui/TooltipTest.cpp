@@ -4,6 +4,8 @@
 // those a run shows.
 
 #include <QCheckBox>
+#include <cmath>
+#include <utility>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +121,44 @@ private slots:
         // one name per shade, so that two colours a student can tell apart are not told alike
         QVERIFY(ui::traceColourName(RGB(0, 0, 250)) != ui::traceColourName(RGB(0, 0, 180)));
         QVERIFY(ui::traceColourName(RGB(1, 2, 3)).isEmpty());
+    }
+
+    // Each trace check box names the scale its quantity is divided by, found on the oscillogram as
+    // the scale whose doubling moves the dot (none: the energy error's 1 % per cm), and a trace that
+    // the offset does not move names the line it lies about
+    void aTraceCheckBoxNamesTheScaleItIsDrawnBy() {
+        const std::pair<const char*, double SimState::*> scales[] = {
+            {"Mfi1", &SimState::Mfi1}, {"Mfi2", &SimState::Mfi2}, {"Mw", &SimState::Mw}, {"MF", &SimState::MF}};
+        for (int n = 1; n <= 20; ++n) {
+            // the height of the box's one dot, every quantity at q, every scale 1 but the one doubled
+            auto height = [n](double q, double SimState::*doubled) {
+                SimState s;
+                s.Mt = s.Mw = s.MF = s.Mfi1 = s.Mfi2 = s.E0 = 1, s.Yoff = 0.5;
+                for (double SimState::*f : {&SimState::fi1, &SimState::w1, &SimState::fi2, &SimState::w2,
+                                            &SimState::VX1, &SimState::VY1, &SimState::VX2, &SimState::VY2,
+                                            &SimState::VX3, &SimState::F21X, &SimState::Fj21X, &SimState::F21Y,
+                                            &SimState::Fj21Y, &SimState::F23X, &SimState::Fj23X, &SimState::F23Y,
+                                            &SimState::Fj23Y, &SimState::MJ1, &SimState::MJ2})
+                    s.*f = q;
+                s.E = 1 + q / 100;  // the energy error q per cent
+                if (doubled) s.*doubled = 2;
+                TickedTraces ticks;
+                ticks.ticked[n] = true;
+                testing::RecordingSurface chart;
+                PlotTraces(s, chart, ticks);
+                return chart.ops.size() == 1 ? double(chart.ops.front().y1) : NAN;
+            };
+            const QString tip = tipOf(form->controls().check(static_cast<CheckBox>(n)));
+            QString scale = QStringLiteral("1 % в сантиметре");
+            for (const auto& [name, field] : scales)
+                if (height(1, field) != height(1, nullptr)) scale = QString::fromUtf8(name);
+            QVERIFY2(tip.contains(QStringLiteral("масштаб ") + scale), qPrintable(tip));
+            const double atZero = height(0, nullptr);
+            if (atZero != 0.5)  // not at the offset: the line the trace lies about
+                QVERIFY2(tip.contains(QStringLiteral("около линии ")
+                                      + QString::number(atZero).replace(QLatin1Char('-'), QChar(0x2212))),
+                         qPrintable(tip));
+        }
     }
 
     // The limits the step's and the friction's tooltips quote hold: two seconds of the default
