@@ -16,6 +16,7 @@
 //                  window's message and changes nothing
 // Exit status 0, or 2 with a line on standard error for a bad argument or a T no update reaches.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -189,7 +190,14 @@ int main(int argc, char** argv) {
             const std::optional<double> t = parseReal(replay(i + 1)->T());
             return t ? *t : INFINITY;
         };
-        long long low = 0, high = 1;  // the run stopped at `high` ends at the target or later
+        // an update every NC0 steps of h: the pump that reaches the target, give or take a few
+        const auto lesson = replay(i);
+        const double before = parseReal(lesson->T()).value_or(0);
+        const double perPump = lesson->sim.s.h * lesson->sim.s.NC0;
+        long long guess = perPump > 0 ? static_cast<long long>((*target - before) / perPump) : 1;
+        guess = std::clamp<long long>(guess, 1, kMaxPumps);
+        long long low = std::max<long long>(guess - 3, 0), high = guess + 3;  // ends before; at or after
+        if (low > 0 && endsAt(low) >= *target) low = 0;
         while (endsAt(high) < *target) {
             low = high;
             high *= 2;

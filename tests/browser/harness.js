@@ -14,6 +14,15 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
 
+// A test that fails leaves its browser open; under the test runner every browser still open goes
+// when the file's tests end (bench/web-run, which uses this file too, closes its own).
+const openBrowsers = new Set();
+if (process.env.NODE_TEST_CONTEXT) {
+  require('node:test').after(async () => {
+    for (const b of openBrowsers) await b.close().catch(() => {});
+  });
+}
+
 function chromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
@@ -45,6 +54,7 @@ async function openPage({ viewport = { width: 840, height: 640 } } = {}) {
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to run as root with its sandbox
   const browser = await puppeteer.launch({ executablePath: chromium(), args, headless: true });
+  openBrowsers.add(browser);
   const page = await browser.newPage();
   const problems = [];
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
@@ -63,6 +73,7 @@ async function openPage({ viewport = { width: 840, height: 640 } } = {}) {
   const w = {
     browser, page, problems, downloads,
     async close({ allowProblems = false } = {}) {
+      openBrowsers.delete(browser);
       await browser.close();
       fs.rmSync(profile, { recursive: true, force: true });
       fs.rmSync(downloads, { recursive: true, force: true });
@@ -106,10 +117,33 @@ async function waitFor(page, predicate, what, { timeout = 30000, arg } = {}) {
   }
 }
 
-// Until the program has served every click and key and its run, if any, has ended.
-async function waitIdle(page, timeout = 60000) {
-  await new Promise((r) => setTimeout(r, 30));
-  await waitFor(page, () => window.vendrimarCalls === 0, 'the program to be idle', { timeout });
+// Until the program has served every click and key and its run, if any, has ended. The page hands
+// what it queued to the program in a task of its own (a posted message), so the program counts as
+// idle once no call is under way after two rounds of posted messages, which come after the page's.
+// With orMessage, also until the modal message box is open (a run that shows one waits for OK).
+async function waitIdle(page, timeout = 60000, { orMessage = false } = {}) {
+  const idle = await page.evaluate(async (timeout, orMessage) => {
+    const message = () => orMessage && document.getElementById('message').open;
+    const round = () => new Promise((resolve) => {
+      const c = new MessageChannel();
+      c.port1.onmessage = () => resolve();
+      c.port2.postMessage(0);
+    });
+    const end = performance.now() + timeout;
+    while (performance.now() < end) {
+      await round();
+      await round();
+      if (message()) return true;
+      if (window.vendrimarCalls === 0) {
+        await new Promise((r) => setTimeout(r, 10));
+        await round();
+        if (window.vendrimarCalls === 0) return true;
+      }
+      await new Promise((r) => setTimeout(r, 10));
+    }
+    return false;
+  }, timeout, orMessage);
+  if (!idle) throw new Error(`waited ${timeout} ms for the program to be idle`);
 }
 
 const text = (page, n) => page.$eval('#Text' + n, (e) => e.value);
@@ -195,7 +229,8 @@ async function assertSameTexts(page, ref) {
 }
 
 // Every box the desktop program has: the inputs and the model time with the same text, the other
-// read-outs with numbers within `bound` of the desktop's (relative, or absolute near zero).
+// read-outs with numbers within `bound` of the desktop's, relative, and 10⁻⁶ absolute for those near
+// zero (the friction forces, some 10⁻⁵ N beside forces of 10 N).
 async function assertCloseTexts(page, ref, bound = 1e-3) {
   const shown = await boxTexts(page);
   const differ = [];
@@ -204,7 +239,7 @@ async function assertCloseTexts(page, ref, bound = 1e-3) {
     const computed = n >= 31 && n <= 50;  // through sin, cos, atan2 or hypot
     if (shown[k] === expected) continue;
     const a = Number(String(shown[k]).replace(',', '.')), b = Number(expected.replace(',', '.'));
-    if (!computed || !(Math.abs(a - b) <= bound * Math.abs(b) + 1e-9)) differ.push(`${k}: "${shown[k]}" != "${expected}"`);
+    if (!computed || !(Math.abs(a - b) <= bound * Math.abs(b) + 1e-6)) differ.push(`${k}: "${shown[k]}" != "${expected}"`);
   }
   assert.deepEqual(differ, [], 'boxes whose text differs from the desktop program\'s');
 }

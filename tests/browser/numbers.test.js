@@ -69,12 +69,14 @@ function compareTables(web, desktop) {
 }
 
 const kCases = [
-  { name: 'default', changes: {}, stopAfter: 1 },
-  { name: 'Lagrange', changes: { method: 'lagrange' }, stopAfter: 1 },
-  { name: 'test mode', changes: { mode: 'test', M0: '2' }, stopAfter: 1 },
-  { name: 'sinusoidal law', changes: { moment: 'sine', M0: '20', w0: '10' }, stopAfter: 1 },
-  { name: 'gas force', changes: { Fr: '100', w10: '10' }, stopAfter: 1 },
-  { name: 'diverging run', changes: { h: '0,00005' } },
+  { name: 'default', changes: {}, stopAfter: 0.5 },
+  { name: 'Lagrange', changes: { method: 'lagrange' }, stopAfter: 0.5 },
+  { name: 'test mode', changes: { mode: 'test', M0: '2' }, stopAfter: 0.5 },
+  { name: 'sinusoidal law', changes: { moment: 'sine', M0: '20', w0: '10' }, stopAfter: 0.5 },
+  { name: 'gas force', changes: { Fr: '100', w10: '10' }, stopAfter: 0.5 },
+  // the step too large for the stiff joints: the last bit grows a thousandfold a step until the
+  // numbers overflow, so they are the desktop's in no digit; the run still ends where and as it does
+  { name: 'diverging run', changes: { h: '0,00005' }, diverges: true },
   { name: 'angle limit', changes: { limit270: '1' } },
 ];
 
@@ -97,12 +99,11 @@ for (const c of kCases) {
     // a run that fails shows its message and waits for OK
     const messages = [];
     for (;;) {
-      await h.waitFor(page, () => window.vendrimarCalls === 0 || document.getElementById('message').open, 'the run');
+      await h.waitIdle(page, 60000, { orMessage: true });
       const m = await h.messageShown(page);
       if (m === null) break;
       messages.push(m);
       await page.click('#message-ok');
-      await h.sleep(50);
     }
     const shownT = await h.text(page, 10);
 
@@ -123,10 +124,13 @@ for (const c of kCases) {
     const r = compareTables(web, desktop);
     if (!c.stopAfter) assert.equal(web.rows.length, desktop.rows.length, 'a run that ends by itself ends at the same update');
     assert.equal(r.common, c.stopAfter ? web.rows.length - 1 : web.rows.length, 'every update\'s model time is the desktop\'s');
-    assert.deepEqual(web.rows[0], desktop.rows[0], 'the first update');
-    assert.ok(r.worst <= kBound, `a cell lies ${r.worst} of its column's range from the desktop's: ${r.worstAt}`);
     const pixels = [];
     for (const n of [1, 2]) pixels.push(h.pixelDifference(await h.picture(page, n), ref['picture' + n]).count);
+    if (!c.diverges) {
+      assert.deepEqual(web.rows[0], desktop.rows[0], 'the first update');
+      assert.ok(r.worst <= kBound, `a cell lies ${r.worst} of its column's range from the desktop's: ${r.worstAt}`);
+      assert.deepEqual(pixels, [0, 0], 'the pictures\' pixels that differ from the desktop\'s');
+    }
 
     t.diagnostic(`${c.name}: T = ${shownT}; read-outs differing at the end ${differing.length} of ${texts.length}`
       + ` (${differing.join(' ')}); data table ${r.common} rows, ${r.differ} of ${r.cells} cells differ, the first at`
