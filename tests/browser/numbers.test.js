@@ -94,7 +94,7 @@ for (const c of kCases) {
     if (c.stopAfter) {
       await h.waitFor(page, (s) => Number(document.getElementById('Text10').value.replace(',', '.')) >= s
         || document.getElementById('message').open, `T ≥ ${c.stopAfter}`, { arg: c.stopAfter });
-      await page.click('#Command2');
+      await page.keyboard.press('F6');  // "Остановить" by its key: nothing to wait for on the button
     }
     // a run that fails shows its message and waits for OK
     const messages = [];
