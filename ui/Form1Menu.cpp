@@ -2,29 +2,35 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <string_view>
+#include <vector>
 
+#include "layout/Commands.h"
 #include "ui/RunPacer.h"
 
 namespace vendrimar::ui {
 
 void addPaceMenu(QMenu& menu, RunPacer& pacer, std::function<void(Pace)> chosen) {
-    QMenu* paceMenu = menu.addMenu(QStringLiteral("Темп показа"));
+    auto u8 = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+    QMenu* paceMenu = menu.addMenu(u8(layout::FindCommand(layout::Command::PaceMenu).caption));
     paceMenu->setObjectName(QStringLiteral("paceMenu"));
     auto* group = new QActionGroup(paceMenu);
     struct Entry {
         Pace pace;
-        const char* caption;
-        const char* tip;
+        std::string_view caption;
+        std::string_view tip;
     };
-    static constexpr Entry kEntries[] = {
-        {Pace::AsFastAsPossible, "как можно быстрее", "Расчёт идёт с полной скоростью компьютера"},
-        {Pace::RealTime, "реальное время", "Модельное время T идёт вровень с часами"},
-        {Pace::SlowMotion, "замедленно (в 10 раз)", "Одна секунда модельного времени T показывается 10 секунд"},
+    auto paceOf = [](layout::Command c) {
+        return c == layout::Command::PaceReal ? Pace::RealTime
+               : c == layout::Command::PaceSlow ? Pace::SlowMotion : Pace::AsFastAsPossible;
     };
-    for (const Entry& e : kEntries) {
-        QAction* action = paceMenu->addAction(QString::fromUtf8(e.caption));
+    std::vector<Entry> entries;
+    for (const layout::CommandDef& d : layout::kCommands)
+        if (d.menu == layout::Menu::Pace) entries.push_back({paceOf(d.command), d.caption, d.tip});
+    for (const Entry& e : entries) {
+        QAction* action = paceMenu->addAction(u8(e.caption));
         action->setObjectName(QStringLiteral("pace_%1").arg(QLatin1String(paceName(e.pace).data(), paceName(e.pace).size())));
-        action->setToolTip(QString::fromUtf8(e.tip));
+        action->setToolTip(u8(e.tip));
         action->setCheckable(true);
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, paceMenu, [&pacer, chosen, pace = e.pace] {

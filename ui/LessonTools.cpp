@@ -17,6 +17,7 @@
 #include <sstream>
 #include <variant>
 
+#include "layout/Commands.h"
 #include "lesson/DataTable.h"
 #include "lesson/Files.h"
 #include "lesson/SetUpFile.h"
@@ -53,22 +54,54 @@ LessonTools::LessonTools(Form1& form) : QObject(&form), form_(form), recording_(
     connect(form_.controls().Command[5], &QPushButton::clicked, this, [this] { recording_.clear(); });
     buildPictureMenu(Picture::MechanismView);
     buildPictureMenu(Picture::Oscillogram);
+    // the free area's menu after its submenu of paces, which the window puts there itself
+    addEntries(form_.contextMenu(), layout::Menu::Window);
+}
 
-    QMenu* menu = form_.contextMenu();
-    menu->addSeparator();
-    menu->addAction(addCommand(QStringLiteral("Сохранить параметры…"), QKeySequence::fromString("Ctrl+S"),
-                               [this] { saveSetUp(); }));
-    menu->addAction(addCommand(QStringLiteral("Открыть параметры…"), QKeySequence::fromString("Ctrl+O"),
-                               [this] { openSetUp(); }));
-    menu->addAction(addCommand(QStringLiteral("Значения по умолчанию"), {}, [this] { restoreDefaults(); }));
-    // the two methods the window shows disabled, switched on and off by the user
-    menu->addSeparator();
-    allMethods_ = new QAction(QStringLiteral("Все четыре метода"), this);
-    allMethods_->setCheckable(true);
-    allMethods_->setToolTip(QStringLiteral("Включить методы возможных перемещений и уравнений Лагранжа 1-го рода"));
-    connect(allMethods_, &QAction::toggled, this, [this](bool on) { form_.setAllMethods(on); });
-    menu->addAction(allMethods_);
-    actions_.push_back(allMethods_);
+void LessonTools::addEntries(QMenu* menu, layout::Menu which) {
+    using layout::Command;
+    for (const layout::CommandDef& d : layout::kCommands) {
+        if (d.menu != which || d.command == Command::PaceMenu) continue;
+        if (d.command == Command::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        const QString caption = fromStd(std::string(d.caption));
+        if (d.command == Command::AllMethods) {  // a switch of the window, no command of its own
+            allMethods_ = new QAction(caption, this);
+            allMethods_->setCheckable(true);
+            allMethods_->setToolTip(fromStd(std::string(d.tip)));
+            connect(allMethods_, &QAction::toggled, this, [this](bool on) { form_.setAllMethods(on); });
+            menu->addAction(allMethods_);
+            actions_.push_back(allMethods_);
+            continue;
+        }
+        QAction* action = addCommand(caption, QKeySequence::fromString(fromStd(std::string(d.keys))), run(d.command));
+        if (d.command == Command::Legend) {
+            // the legend of the traces' colours and scales: off as the window opens
+            legend_ = new TraceLegendOverlay(form_.controls(), pictureBox(Picture::Oscillogram));
+            legendAction_ = action;
+        }
+        action->setCheckable(d.tick != layout::Tick::None);
+        menu->addAction(action);
+    }
+}
+
+std::function<void()> LessonTools::run(layout::Command command) {
+    using enum layout::Command;
+    switch (command) {
+        case CopyPicture1: return [this] { copyPicture(Picture::MechanismView); };
+        case SavePicture1: return [this] { savePicture(Picture::MechanismView); };
+        case CopyPicture2: return [this] { copyPicture(Picture::Oscillogram); };
+        case SavePicture2: return [this] { savePicture(Picture::Oscillogram); };
+        case Legend: return [this] { legend_->setVisible(legendAction_->isChecked()); };
+        case CopyData: return [this] { copyData(); };
+        case SaveData: return [this] { saveData(); };
+        case SaveSetUp: return [this] { saveSetUp(); };
+        case OpenSetUp: return [this] { openSetUp(); };
+        case Defaults: return [this] { restoreDefaults(); };
+        default: return [] {};
+    }
 }
 
 // A command of the main window: its shortcut works wherever the focus is in the window, and the
@@ -88,25 +121,7 @@ void LessonTools::buildPictureMenu(Picture picture) {
     const bool mechanism = picture == Picture::MechanismView;
     PictureBox* box = pictureBox(picture);
     auto* menu = new QMenu(&form_);
-    menu->addAction(addCommand(QStringLiteral("Копировать изображение"),
-                               QKeySequence::fromString(mechanism ? "Ctrl+1" : "Ctrl+2"),
-                               [this, picture] { copyPicture(picture); }));
-    menu->addAction(addCommand(QStringLiteral("Сохранить изображение…"),
-                               QKeySequence::fromString(mechanism ? "Ctrl+Alt+1" : "Ctrl+Alt+2"),
-                               [this, picture] { savePicture(picture); }));
-    if (!mechanism) {
-        // the legend of the traces' colours and scales: off as the window opens
-        legend_ = new TraceLegendOverlay(form_.controls(), box);
-        QAction* legend = addCommand(kLegendCommand, {}, [this] { legend_->setVisible(legendAction_->isChecked()); });
-        legend->setCheckable(true);
-        legendAction_ = legend;
-        menu->addAction(legend);
-        menu->addSeparator();
-        menu->addAction(addCommand(QStringLiteral("Копировать данные"), QKeySequence::fromString("Ctrl+Shift+C"),
-                                   [this] { copyData(); }));
-        menu->addAction(addCommand(QStringLiteral("Сохранить данные…"), QKeySequence::fromString("Ctrl+Shift+S"),
-                                   [this] { saveData(); }));
-    }
+    addEntries(menu, mechanism ? layout::Menu::Mechanism : layout::Menu::Oscillogram);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, menu,
             [box, menu](const QPoint& at) { menu->popup(box->mapToGlobal(at)); });

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+#include "layout/Commands.h"
 #include "lesson/Files.h"
 #include "lesson/RunRecording.h"
 #include "lesson/SetUp.h"
@@ -23,7 +24,8 @@ namespace vendrimar::ui {
 class TraceLegendOverlay;
 
 // The oscillogram menu's switch of its legend of trace colours and scales.
-inline const QString kLegendCommand = QStringLiteral("Легенда цветов и масштабов");
+inline const QString kLegendCommand = QString::fromUtf8(layout::FindCommand(layout::Command::Legend).caption.data(),
+                                                        static_cast<qsizetype>(layout::FindCommand(layout::Command::Legend).caption.size()));
 
 class LessonTools final : public QObject {
 public:
@@ -59,6 +61,8 @@ public:
 private:
     QAction* addCommand(const QString& text, const QKeySequence& keys, std::function<void()> run);
     void buildPictureMenu(Picture picture);
+    void addEntries(QMenu* menu, layout::Menu which);  // the menu's rows of layout/Commands.h, in order
+    std::function<void()> run(layout::Command command);
     PictureBox* pictureBox(Picture picture) const;
     QImage shownImage(Picture picture) const;
     QString choose(Dialog dialog, const QString& title, const QString& suggested, const QString& filter);

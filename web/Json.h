@@ -17,6 +17,7 @@ public:
     JsonWriter& value(const char* v) { return value(std::string_view(v)); }
     JsonWriter& value(int v);
     JsonWriter& value(bool v);
+    JsonWriter& null();
 
     const std::string& str() const { return out_; }
 

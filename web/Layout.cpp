@@ -9,6 +9,7 @@
 #include "core/Parameters.h"
 #include "core/Readouts.h"
 #include "layout/AboutWindow.h"
+#include "layout/Commands.h"
 #include "layout/ControlHelp.h"
 #include "layout/MainWindow.h"
 #include "web/Json.h"
@@ -139,6 +140,41 @@ void about(JsonWriter& j) {
     j.endObject();
 }
 
+// A context menu's entries in the order of its rows (layout/Commands.h): a separator as null, a
+// submenu with its own entries.
+void menu(JsonWriter& j, lo::Menu which) {
+    j.beginArray();
+    for (const lo::CommandDef& d : lo::kCommands) {
+        if (d.menu != which || !d.web) continue;
+        if (d.command == lo::Command::Separator) {
+            j.null();
+            continue;
+        }
+        j.beginObject().key("text").value(d.caption);
+        if (!d.keys.empty()) j.key("keys").value(d.keys);
+        if (!d.name.empty()) j.key("command").value(d.name);
+        if (d.tick != lo::Tick::None) j.key("tick").value(d.tick == lo::Tick::Radio ? "radio" : "toggle");
+        if (!d.tip.empty()) j.key("tip").value(d.tip);
+        if (d.command == lo::Command::PaceMenu) {
+            j.key("submenu");
+            menu(j, lo::Menu::Pace);
+        }
+        j.endObject();
+    }
+    j.endArray();
+}
+
+void menus(JsonWriter& j) {
+    j.key("menus").beginObject();
+    j.key("picture1");
+    menu(j, lo::Menu::Mechanism);
+    j.key("picture2");
+    menu(j, lo::Menu::Oscillogram);
+    j.key("window");
+    menu(j, lo::Menu::Window);
+    j.endObject();
+}
+
 }  // namespace
 
 std::string LayoutJson() {
@@ -160,6 +196,7 @@ std::string LayoutJson() {
     for (const lo::Control c : lo::TabOrder()) control(j, c);
     j.endArray();
     about(j);
+    menus(j);
     j.endObject();
     return j.str();
 }

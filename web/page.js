@@ -14,8 +14,7 @@ var VendrimarPage = (function () {
   var encoder = new TextEncoder();
   var boxes = {}, options = {}, checks = {}, pictures = {};
   var form = null, fileLimit = 0, mainLoaded = true;
-  var pace = 'max';
-  var legendOn = false, legendSvg = '', legendLayer = null;
+  var legendSvg = '', legendLayer = null;
 
   function el(tag, attrs, text) {
     var e = document.createElement(tag);
@@ -181,6 +180,8 @@ var VendrimarPage = (function () {
         openMenu(ev, menus.window);
     });
     buildAbout(layout.about);
+    menus = layout.menus;
+    allEntries = [].concat(menus.picture1, menus.picture2, menus.window).filter(function (e) { return e && e.keys; });
   }
 
   // The About window: a dialog over the page, at the desktop window's place from the main window.
@@ -305,40 +306,19 @@ var VendrimarPage = (function () {
 
   // --- context menus and shortcuts ---
 
-  var menus = {
-    picture1: [
-      { text: 'Копировать изображение', keys: 'Ctrl+1', command: 'copy-picture1' },
-      { text: 'Сохранить изображение…', keys: 'Ctrl+Alt+1', command: 'save-picture1' },
-    ],
-    picture2: [
-      { text: 'Копировать изображение', keys: 'Ctrl+2', command: 'copy-picture2' },
-      { text: 'Сохранить изображение…', keys: 'Ctrl+Alt+2', command: 'save-picture2' },
-      { text: 'Легенда цветов и масштабов', toggle: 'legend' },
-      null,
-      { text: 'Копировать данные', keys: 'Ctrl+Shift+C', command: 'copy-data' },
-      { text: 'Сохранить данные…', keys: 'Ctrl+Shift+S', command: 'save-data' },
-    ],
-    window: [
-      { text: 'Темп показа', submenu: [
-        { text: 'как можно быстрее', pace: 'max', tip: 'Расчёт идёт с полной скоростью компьютера' },
-        { text: 'реальное время', pace: 'real', tip: 'Модельное время T идёт вровень с часами' },
-        { text: 'замедленно (в 10 раз)', pace: 'slow', tip: 'Одна секунда модельного времени T показывается 10 секунд' },
-      ] },
-      null,
-      { text: 'Сохранить параметры…', keys: 'Ctrl+S', command: 'save-setup' },
-      { text: 'Открыть параметры…', keys: 'Ctrl+O', command: 'open-setup' },
-      { text: 'Значения по умолчанию', command: 'defaults' },
-    ],
-  };
+  // the menus' entries, from the program's table of commands (layout/Commands.h); ticks by command
+  var menus = { picture1: [], picture2: [], window: [] }, allEntries = [];
+  var ticked = { 'pace-max': true };
 
-  function run(entry) {
+  function run(entry, entries) {
     closeMenu();
-    if (entry.pace) {
-      pace = entry.pace;
-      post(EVENT.Command, 'pace-' + entry.pace);
-    } else if (entry.toggle === 'legend') {
-      legendOn = !legendOn;
-      post(EVENT.Command, legendOn ? 'legend-on' : 'legend-off');
+    if (entry.tick === 'radio') {  // one of its menu's radio entries
+      entries.forEach(function (e) { if (e && e.tick === 'radio') ticked[e.command] = false; });
+      ticked[entry.command] = true;
+      post(EVENT.Command, entry.command);
+    } else if (entry.tick === 'toggle') {
+      ticked[entry.command] = !ticked[entry.command];
+      post(EVENT.Command, entry.command + (ticked[entry.command] ? '-on' : '-off'));
     } else if (entry.command === 'copy-picture1' || entry.command === 'copy-picture2') {
       copyPicture(entry.command === 'copy-picture1' ? 1 : 2);  // within the user's gesture
     } else if (entry.command === 'open-setup') {
@@ -355,13 +335,13 @@ var VendrimarPage = (function () {
         m.appendChild(el('div', { class: 'separator', role: 'separator' }));
         return;
       }
-      var ticked = entry.pace ? entry.pace === pace : entry.toggle ? legendOn : false;
-      var role = entry.pace ? 'menuitemradio' : entry.toggle ? 'menuitemcheckbox' : 'menuitem';
+      var on = !!(entry.tick && ticked[entry.command]);
+      var role = entry.tick === 'radio' ? 'menuitemradio' : entry.tick ? 'menuitemcheckbox' : 'menuitem';
       var item = el('div', { class: 'item', role: role, tabindex: '-1' });
-      item.appendChild(el('span', { class: 'menu-tick' }, ticked ? (entry.pace ? '●' : '✓') : ''));
+      item.appendChild(el('span', { class: 'menu-tick' }, on ? (entry.tick === 'radio' ? '●' : '✓') : ''));
       item.appendChild(el('span', { class: 'menu-text' }, entry.text));
       item.appendChild(el('span', { class: 'menu-keys' }, entry.keys || (entry.submenu ? '▸' : '')));
-      if (entry.pace || entry.toggle) item.setAttribute('aria-checked', String(ticked));
+      if (entry.tick) item.setAttribute('aria-checked', String(on));
       if (entry.tip) item.title = entry.tip;
       if (entry.submenu) {
         item.setAttribute('aria-haspopup', 'menu');
@@ -370,7 +350,7 @@ var VendrimarPage = (function () {
         item.appendChild(sub);
         item.addEventListener('click', function (ev) { ev.stopPropagation(); sub.classList.toggle('shown'); });
       } else {
-        item.addEventListener('click', function (ev) { ev.stopPropagation(); run(entry); });
+        item.addEventListener('click', function (ev) { ev.stopPropagation(); run(entry, entries); });
       }
       item.addEventListener('keydown', function (ev) {
         if (ev.key === 'Enter' || ev.key === ' ') { ev.preventDefault(); item.click(); }
@@ -427,7 +407,6 @@ var VendrimarPage = (function () {
     var name = (ev.ctrlKey ? 'Ctrl+' : '') + (ev.altKey ? 'Alt+' : '') + (ev.shiftKey ? 'Shift+' : '') + key;
     return name;
   }
-  var allEntries = [].concat(menus.picture1, menus.picture2, menus.window).filter(function (e) { return e && e.keys; });
   document.addEventListener('keydown', function (ev) {
     if (!mainLoaded || messageIsOpen) return;
     if (ev.key === 'Escape' && openedMenu) { closeMenu(); return; }
@@ -442,7 +421,7 @@ var VendrimarPage = (function () {
     for (var i = 0; i < allEntries.length; ++i) {
       if (allEntries[i].keys === name) {
         ev.preventDefault();
-        if (!ev.repeat) run(allEntries[i]);
+        if (!ev.repeat) run(allEntries[i], []);
         return;
       }
     }

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "layout/Commands.h"
 #include "layout/MainWindow.h"
 #include "web/Json.h"
 #include "web/Layout.h"
@@ -46,6 +51,72 @@ TEST(LayoutJson, EveryControlOnceInTheTabOrder) {
     for (const layout::Control c : order)
         if (c.kind == layout::Control::Kind::Box)
             EXPECT_EQ(count(json, "\"for\":\"Text" + std::to_string(c.number) + "\""), 1u) << c.number;
+}
+
+// The page's menus are the rows of the table of commands, each in its place: the menus one after the
+// other, a row's caption, shortcut, command name, tick and tip in its entry, a separator as null;
+// a row the page does not offer is not there at all.
+TEST(LayoutJson, MenusAreTheRowsOfTheTableOfCommands) {
+    const std::string json = web::LayoutJson();
+    std::size_t at = json.find("\"menus\":{\"picture1\":[");
+    ASSERT_NE(at, std::string::npos);
+    std::size_t rows = 0;
+    for (const layout::CommandDef& d : layout::kCommands) {
+        const std::string caption(d.caption);
+        if (!d.web) {
+            if (!caption.empty()) {
+                EXPECT_EQ(json.find("\"" + caption + "\""), std::string::npos) << caption;
+            }
+            continue;
+        }
+        const std::size_t nextEntry = std::min(json.find("{\"text\":", at), json.find("null", at));
+        ASSERT_NE(nextEntry, std::string::npos) << caption;
+        if (d.command == layout::Command::Separator) {
+            EXPECT_EQ(json.compare(nextEntry, 4, "null"), 0) << "a separator after the entry before " << at;
+            at = nextEntry + 4;
+            continue;
+        }
+        std::string entry = "{\"text\":\"" + caption + "\"";
+        if (!d.keys.empty()) entry += ",\"keys\":\"" + std::string(d.keys) + "\"";
+        if (!d.name.empty()) entry += ",\"command\":\"" + std::string(d.name) + "\"";
+        if (d.tick != layout::Tick::None)
+            entry += std::string(",\"tick\":\"") + (d.tick == layout::Tick::Radio ? "radio" : "toggle") + "\"";
+        if (!d.tip.empty()) entry += ",\"tip\":\"" + std::string(d.tip) + "\"";
+        EXPECT_EQ(json.compare(nextEntry, entry.size(), entry), 0)
+            << "expected " << entry << "\n   found " << json.substr(nextEntry, entry.size());
+        at = nextEntry + entry.size();
+        ++rows;
+    }
+    EXPECT_GE(rows, 14u);
+    // the menus in their order: the entries of each are between its key and the next
+    const std::size_t picture2 = json.find("\"picture2\":["), window = json.find("\"window\":[");
+    auto keysOf = [&](layout::Command c) { return json.find("\"keys\":\"" + std::string(layout::FindCommand(c).keys) + "\""); };
+    EXPECT_LT(keysOf(layout::Command::SavePicture1), picture2);
+    EXPECT_GT(keysOf(layout::Command::CopyData), picture2);
+    EXPECT_GT(keysOf(layout::Command::SaveSetUp), window);
+    EXPECT_LT(keysOf(layout::Command::SaveData), window);
+}
+
+// Every shortcut of the table is the one the teachers' guide gives its command: on a line that names
+// the command «so».
+TEST(Commands, ShortcutsAreTheOnesTheTeachersGuideNames) {
+    std::ifstream file(VENDRIMAR_TEACHERS_GUIDE);
+    ASSERT_TRUE(file) << VENDRIMAR_TEACHERS_GUIDE;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    std::size_t checked = 0;
+    for (const layout::CommandDef& d : layout::kCommands) {
+        if (d.keys.empty()) {
+            continue;
+        }
+        const std::string caption = "«" + std::string(d.caption) + "»", keys = " " + std::string(d.keys) + " ";
+        bool found = false;
+        for (const std::string& line : lines)
+            found = found || (line.find(caption) != std::string::npos && line.find(keys) != std::string::npos);
+        EXPECT_TRUE(found) << caption << keys;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 8u);
 }
 
 TEST(JsonWriter, EscapesWhatJsonMustAndKeepsUtf8) {
