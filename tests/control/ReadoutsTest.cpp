@@ -123,9 +123,11 @@ void ExpectEveryBoxShowsItsField(const char* mode, const std::vector<Shows>& sho
         EXPECT_EQ(u.win.texts[row.box], Text(row.value(u.sim.s))) << "Text" << int(row.box);
     }
     EXPECT_EQ(u.win.written, order) << "written in another order, or a box more";
-    for (TextBox box : kEveryReadout)
-        if (std::ranges::find(order, box) == order.end())
+    for (TextBox box : kEveryReadout) {
+        if (std::ranges::find(order, box) == order.end()) {
             EXPECT_EQ(u.win.texts[box], "untouched") << "Text" << int(box);
+        }
+    }
 
     // the recording notes what every box it names shows, E0 among them as Start showed it
     ASSERT_EQ(u.noted.rows.size(), 1u);
