@@ -88,7 +88,6 @@ private:
     template <class Run>
     void runFromButton(Run run);
     void destroyWhenUnused();
-    void setElasticBoxesVisible(bool visible);
     void setNewMethodsEnabled(bool enabled);
 
     vendrimar::ui::Form1Controls c_;

@@ -9,6 +9,7 @@
 
 #include "control/ClearGraphics.h"
 #include "control/Load.h"
+#include "control/OptionClicks.h"
 #include "control/RunSolver.h"
 #include "control/Start.h"
 #include "ui/ControlHelp.h"
@@ -25,11 +26,24 @@ using vendrimar::TextBox;
 
 namespace {
 
-// The boxes of the elastic-joint model, in the order the method options show and hide them.
-constexpr TextBox kElasticBoxes[] = {
-    TextBox::Text20, TextBox::Text21, TextBox::Text41, TextBox::Text42, TextBox::Text43, TextBox::Text44,
-    TextBox::Text45, TextBox::Text46, TextBox::Text47, TextBox::Text48, TextBox::Text49, TextBox::Text50,
+// The window's options and boxes as the option handlers of control/ see them.
+class Form1Options final : public vendrimar::OptionWindow {
+public:
+    explicit Form1Options(Form1& form) : form_(form) {}
+    bool optionChecked(OptionButton o) override { return form_.controls().option(o)->isChecked(); }
+    void setOptionEnabled(OptionButton o, bool enabled) override { form_.controls().option(o)->setEnabled(enabled); }
+    void setBoxVisible(TextBox box, bool visible) override { form_.controls().text(box)->setVisible(visible); }
+    void clickOption(OptionButton o) override { form_.clickOption(o); }
+    bool allMethods() override { return form_.allMethods(); }
+
+private:
+    Form1& form_;
 };
+
+void optionClicked(Form1& form, OptionButton option) {
+    Form1Options window(form);
+    vendrimar::OptionClicked(window, option);
+}
 
 }  // namespace
 
@@ -66,28 +80,17 @@ void Form1::Form_Load() {
     vendrimar::Load(*sim_);
 }
 
-// "Тест": the test rotor runs on the elastic model's state, so that method is selected with it
-void Form1::Option1_Click() {
-    c_.option(OptionButton::Option9)->setEnabled(false);
-    setNewMethodsEnabled(false);
-    if (!c_.option(OptionButton::Option8)->isChecked()) clickOption(OptionButton::Option8);
-}
+void Form1::Option1_Click() { optionClicked(*this, OptionButton::Option1); }
 
-// "Решение": the method stays as it is
-void Form1::Option2_Click() {
-    c_.option(OptionButton::Option9)->setEnabled(true);
-    setNewMethodsEnabled(ops_->allMethods());
-}
+void Form1::Option2_Click() { optionClicked(*this, OptionButton::Option2); }
 
-void Form1::Option8_Click() { setElasticBoxesVisible(true); }
+void Form1::Option8_Click() { optionClicked(*this, OptionButton::Option8); }
 
-void Form1::Option9_Click() { setElasticBoxesVisible(false); }
+void Form1::Option9_Click() { optionClicked(*this, OptionButton::Option9); }
 
-// virtual displacements: one coordinate, no joint forces, as the Lagrange model
-void Form1::Option10_Click() { setElasticBoxesVisible(false); }
+void Form1::Option10_Click() { optionClicked(*this, OptionButton::Option10); }
 
-// the first kind: its multipliers are the joint forces, shown where the elastic model's are
-void Form1::Option11_Click() { setElasticBoxesVisible(true); }
+void Form1::Option11_Click() { optionClicked(*this, OptionButton::Option11); }
 
 void Form1::setNewMethodsEnabled(bool enabled) {
     for (OptionButton o : {OptionButton::Option10, OptionButton::Option11}) c_.option(o)->setEnabled(enabled);
@@ -104,9 +107,6 @@ void Form1::setAllMethods(bool on) {
 
 bool Form1::allMethods() const { return ops_->allMethods(); }
 
-void Form1::setElasticBoxesVisible(bool visible) {
-    for (TextBox box : kElasticBoxes) c_.text(box)->setVisible(visible);
-}
 
 template <class Run>
 void Form1::runFromButton(Run run) {

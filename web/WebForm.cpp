@@ -7,6 +7,7 @@
 
 #include "control/ClearGraphics.h"
 #include "control/Load.h"
+#include "control/OptionClicks.h"
 #include "control/RunSolver.h"
 #include "control/Start.h"
 #include "lesson/DataTable.h"
@@ -20,12 +21,6 @@ namespace vendrimar::web {
 namespace {
 
 using enum OptionButton;
-
-// The boxes of the elastic-joint model, in the order the method options show and hide them.
-constexpr TextBox kElasticBoxes[] = {
-    TextBox::Text20, TextBox::Text21, TextBox::Text41, TextBox::Text42, TextBox::Text43, TextBox::Text44,
-    TextBox::Text45, TextBox::Text46, TextBox::Text47, TextBox::Text48, TextBox::Text49, TextBox::Text50,
-};
 
 // The option groups, each in its frame: a click selects one and clears the others.
 constexpr OptionButton kModeGroup[] = {Option1, Option2};
@@ -202,36 +197,11 @@ void WebForm::clickOption(OptionButton option) {
     select(kModeGroup);
     select(kMomentGroup);
     select(kMethodGroup);
-    switch (option) {
-        case Option1: return Option1_Click();
-        case Option2: return Option2_Click();
-        case Option8: return Option8_Click();
-        case Option9: return Option9_Click();
-        default: return;
-    }
+    OptionClicked(*this, option);
+    if (option == Option8) ops_.showHiddenCulprit();  // a box of this method that made Start fail, marked on the option
 }
 
 void WebForm::toggleCheck(CheckBox box) { ops_.setCheck(box, ops_.checkValue(box) != 1); }
-
-// "Тест": the test rotor runs on the elastic model's state, so that method is selected with it
-void WebForm::Option1_Click() {
-    ops_.setOptionEnabled(Option9, false);
-    if (!ops_.optionValue(Option8)) clickOption(Option8);
-}
-
-// "Решение": the method stays as it is
-void WebForm::Option2_Click() { ops_.setOptionEnabled(Option9, true); }
-
-void WebForm::Option8_Click() {
-    setElasticBoxesVisible(true);
-    ops_.showHiddenCulprit();  // a box of this method that made Start fail, marked on the option
-}
-
-void WebForm::Option9_Click() { setElasticBoxesVisible(false); }
-
-void WebForm::setElasticBoxesVisible(bool visible) {
-    for (TextBox box : kElasticBoxes) ops_.setVisible(box, visible);
-}
 
 template <class Run>
 void WebForm::runFromButton(Run run) {

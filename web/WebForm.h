@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "control/OptionClicks.h"
 #include "control/Sim.h"
 #include "graphics/Raster.h"
 #include "lesson/PaceClock.h"
@@ -22,7 +23,7 @@
 
 namespace vendrimar::web {
 
-class WebForm {
+class WebForm final : private OptionWindow {
 public:
     // The longest stretch of work between two turns of the browser, in milliseconds: the page
     // answers a click within about that, and paints once per turn.
@@ -60,19 +61,19 @@ private:
     void holdBack();
     void giveTurn(double sleepMs);  // a yield, or a sleep of that many milliseconds
 
-    void clickOption(OptionButton option);
+    // the option handlers of control/ act through these
+    void clickOption(OptionButton option) override;
+    bool optionChecked(OptionButton option) override { return ops_.optionValue(option); }
+    void setOptionEnabled(OptionButton option, bool enabled) override { ops_.setOptionEnabled(option, enabled); }
+    void setBoxVisible(TextBox box, bool visible) override { ops_.setVisible(box, visible); }
+    bool allMethods() override { return ops_.allMethods(); }
     void toggleCheck(CheckBox box);
     void Form_Load();
-    void Option1_Click();
-    void Option2_Click();
-    void Option8_Click();
-    void Option9_Click();
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
     template <class Run>
     void runFromButton(Run run);
-    void setElasticBoxesVisible(bool visible);
     void tell(const std::string& text);
     std::string fileName(const char* what, const char* suffix);
 
