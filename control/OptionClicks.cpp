@@ -42,4 +42,10 @@ void OptionClicked(OptionWindow& w, OptionButton option) {
     }
 }
 
+void AllMethodsSwitched(OptionWindow& w, bool on) {
+    const bool newMethod = w.optionChecked(Option10) || w.optionChecked(Option11);
+    if (!on && newMethod) w.clickOption(Option8);
+    setNewMethodsEnabled(w, on && w.optionChecked(Option2));
+}
+
 }  // namespace vendrimar

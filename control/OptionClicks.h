@@ -23,4 +23,9 @@ public:
 // (the moment's) does nothing.
 void OptionClicked(OptionWindow& window, OptionButton option);
 
+// "Все четыре метода" just switched to `on` (the window's allMethods() says so already): switched off
+// with one of the two further methods selected, the elastic method is; the two are enabled in the
+// solution mode only, and only while it is on.
+void AllMethodsSwitched(OptionWindow& window, bool on);
+
 }  // namespace vendrimar

@@ -41,33 +41,32 @@ struct CommandDef {
     Tick tick;
     std::string_view name;  // the command's name between the page and the program
     std::string_view tip;   // empty: none
-    bool web;               // the page lists it too
 };
 
 inline constexpr CommandDef kCommands[] = {
-    {Menu::Mechanism, Command::CopyPicture1, "Копировать изображение", "Ctrl+1", Tick::None, "copy-picture1", {}, true},
-    {Menu::Mechanism, Command::SavePicture1, "Сохранить изображение…", "Ctrl+Alt+1", Tick::None, "save-picture1", {}, true},
-    {Menu::Oscillogram, Command::CopyPicture2, "Копировать изображение", "Ctrl+2", Tick::None, "copy-picture2", {}, true},
-    {Menu::Oscillogram, Command::SavePicture2, "Сохранить изображение…", "Ctrl+Alt+2", Tick::None, "save-picture2", {}, true},
-    {Menu::Oscillogram, Command::Legend, "Легенда цветов и масштабов", {}, Tick::Toggle, "legend", {}, true},
-    {Menu::Oscillogram, Command::Separator, {}, {}, Tick::None, {}, {}, true},
-    {Menu::Oscillogram, Command::CopyData, "Копировать данные", "Ctrl+Shift+C", Tick::None, "copy-data", {}, true},
-    {Menu::Oscillogram, Command::SaveData, "Сохранить данные…", "Ctrl+Shift+S", Tick::None, "save-data", {}, true},
-    {Menu::Window, Command::PaceMenu, "Темп показа", {}, Tick::None, {}, {}, true},
+    {Menu::Mechanism, Command::CopyPicture1, "Копировать изображение", "Ctrl+1", Tick::None, "copy-picture1", {}},
+    {Menu::Mechanism, Command::SavePicture1, "Сохранить изображение…", "Ctrl+Alt+1", Tick::None, "save-picture1", {}},
+    {Menu::Oscillogram, Command::CopyPicture2, "Копировать изображение", "Ctrl+2", Tick::None, "copy-picture2", {}},
+    {Menu::Oscillogram, Command::SavePicture2, "Сохранить изображение…", "Ctrl+Alt+2", Tick::None, "save-picture2", {}},
+    {Menu::Oscillogram, Command::Legend, "Легенда цветов и масштабов", {}, Tick::Toggle, "legend", {}},
+    {Menu::Oscillogram, Command::Separator, {}, {}, Tick::None, {}, {}},
+    {Menu::Oscillogram, Command::CopyData, "Копировать данные", "Ctrl+Shift+C", Tick::None, "copy-data", {}},
+    {Menu::Oscillogram, Command::SaveData, "Сохранить данные…", "Ctrl+Shift+S", Tick::None, "save-data", {}},
+    {Menu::Window, Command::PaceMenu, "Темп показа", {}, Tick::None, {}, {}},
     {Menu::Pace, Command::PaceMax, "как можно быстрее", {}, Tick::Radio, "pace-max",
-     "Расчёт идёт с полной скоростью компьютера", true},
+     "Расчёт идёт с полной скоростью компьютера"},
     {Menu::Pace, Command::PaceReal, "реальное время", {}, Tick::Radio, "pace-real",
-     "Модельное время T идёт вровень с часами", true},
+     "Модельное время T идёт вровень с часами"},
     {Menu::Pace, Command::PaceSlow, "замедленно (в 10 раз)", {}, Tick::Radio, "pace-slow",
-     "Одна секунда модельного времени T показывается 10 секунд", true},
-    {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}, true},
-    {Menu::Window, Command::SaveSetUp, "Сохранить параметры…", "Ctrl+S", Tick::None, "save-setup", {}, true},
-    {Menu::Window, Command::OpenSetUp, "Открыть параметры…", "Ctrl+O", Tick::None, "open-setup", {}, true},
-    {Menu::Window, Command::Defaults, "Значения по умолчанию", {}, Tick::None, "defaults", {}, true},
-    // the two methods the window shows disabled, switched on and off by the user; not on the page yet
-    {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}, false},
+     "Одна секунда модельного времени T показывается 10 секунд"},
+    {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}},
+    {Menu::Window, Command::SaveSetUp, "Сохранить параметры…", "Ctrl+S", Tick::None, "save-setup", {}},
+    {Menu::Window, Command::OpenSetUp, "Открыть параметры…", "Ctrl+O", Tick::None, "open-setup", {}},
+    {Menu::Window, Command::Defaults, "Значения по умолчанию", {}, Tick::None, "defaults", {}},
+    // the two methods the window shows disabled, switched on and off by the user
+    {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}},
     {Menu::Window, Command::AllMethods, "Все четыре метода", {}, Tick::Toggle, "all-methods",
-     "Включить методы возможных перемещений и уравнений Лагранжа 1-го рода", false},
+     "Включить методы возможных перемещений и уравнений Лагранжа 1-го рода"},
 };
 
 // The row of a command (not of a separator).

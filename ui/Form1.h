@@ -88,7 +88,6 @@ private:
     template <class Run>
     void runFromButton(Run run);
     void destroyWhenUnused();
-    void setNewMethodsEnabled(bool enabled);
 
     vendrimar::ui::Form1Controls c_;
     std::unique_ptr<vendrimar::ui::QtWindowOps> ops_;

@@ -92,16 +92,10 @@ void Form1::Option10_Click() { optionClicked(*this, OptionButton::Option10); }
 
 void Form1::Option11_Click() { optionClicked(*this, OptionButton::Option11); }
 
-void Form1::setNewMethodsEnabled(bool enabled) {
-    for (OptionButton o : {OptionButton::Option10, OptionButton::Option11}) c_.option(o)->setEnabled(enabled);
-}
-
 void Form1::setAllMethods(bool on) {
     ops_->setAllMethods(on);
-    const bool newMethod =
-        c_.option(OptionButton::Option10)->isChecked() || c_.option(OptionButton::Option11)->isChecked();
-    if (!on && newMethod) clickOption(OptionButton::Option8);
-    setNewMethodsEnabled(on && c_.option(OptionButton::Option2)->isChecked());
+    Form1Options window(*this);
+    vendrimar::AllMethodsSwitched(window, on);
     vendrimar::ui::describeMethods(c_, on);
 }
 

@@ -145,7 +145,7 @@ void about(JsonWriter& j) {
 void menu(JsonWriter& j, lo::Menu which) {
     j.beginArray();
     for (const lo::CommandDef& d : lo::kCommands) {
-        if (d.menu != which || !d.web) continue;
+        if (d.menu != which) continue;
         if (d.command == lo::Command::Separator) {
             j.null();
             continue;

@@ -272,6 +272,9 @@ void WebForm::command(const std::string& name) {
         page_.chooseFile();
     } else if (name == "defaults") {
         applySetUp(lesson::DefaultSetUp());
+    } else if (name == "all-methods-on" || name == "all-methods-off") {
+        ops_.setAllMethods(name == "all-methods-on");
+        AllMethodsSwitched(*this, ops_.allMethods());
     }
 }
 

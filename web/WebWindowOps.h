@@ -36,6 +36,8 @@ public:
     void msgBox(std::string_view text, std::string_view title) override;
     int doEvents() override;
     bool mainWindowLoaded() override { return mainLoaded_; }
+    bool allMethods() override { return allMethods_; }
+    void setAllMethods(bool on) { allMethods_ = on; }
 
     // A box's text as the page shows it, without counting as the simulation's reading.
     std::string_view shownText(TextBox box);
@@ -96,6 +98,7 @@ private:
     std::function<void()> pump_;
     long long pumps_ = 0;
     bool mainLoaded_ = true;
+    bool allMethods_ = false;  // "Все четыре метода"
     bool aboutLoaded_ = false;
 };
 

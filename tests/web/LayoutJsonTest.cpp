@@ -54,8 +54,7 @@ TEST(LayoutJson, EveryControlOnceInTheTabOrder) {
 }
 
 // The page's menus are the rows of the table of commands, each in its place: the menus one after the
-// other, a row's caption, shortcut, command name, tick and tip in its entry, a separator as null;
-// a row the page does not offer is not there at all.
+// other, a row's caption, shortcut, command name, tick and tip in its entry, a separator as null.
 TEST(LayoutJson, MenusAreTheRowsOfTheTableOfCommands) {
     const std::string json = web::LayoutJson();
     std::size_t at = json.find("\"menus\":{\"picture1\":[");
@@ -63,12 +62,6 @@ TEST(LayoutJson, MenusAreTheRowsOfTheTableOfCommands) {
     std::size_t rows = 0;
     for (const layout::CommandDef& d : layout::kCommands) {
         const std::string caption(d.caption);
-        if (!d.web) {
-            if (!caption.empty()) {
-                EXPECT_EQ(json.find("\"" + caption + "\""), std::string::npos) << caption;
-            }
-            continue;
-        }
         const std::size_t nextEntry = std::min(json.find("{\"text\":", at), json.find("null", at));
         ASSERT_NE(nextEntry, std::string::npos) << caption;
         if (d.command == layout::Command::Separator) {

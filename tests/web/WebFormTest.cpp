@@ -51,6 +51,45 @@ TEST_F(WebFormTest, ThePageShowsTheWindowsDefaults) {
     EXPECT_EQ(lesson::ReadSetUp(form.windowOps()), lesson::DefaultSetUp());
 }
 
+// "Все четыре метода" from the window's menu: the two further methods enabled in the solution mode
+// only; one of them selected runs its handler; switched off, the elastic method is selected again.
+TEST_F(WebFormTest, AllFourMethodsEnablesTheTwoFurtherMethodsInTheSolutionMode) {
+    page.command("all-methods-on");
+    form.serve();
+    EXPECT_TRUE(form.windowOps().allMethods());
+    EXPECT_TRUE(page.option(Option10).enabled);
+    EXPECT_TRUE(page.option(Option11).enabled);
+    page.click("Option10");
+    form.serve();
+    EXPECT_TRUE(page.option(Option10).checked);
+    EXPECT_FALSE(page.option(Option8).checked);
+    EXPECT_FALSE(page.visible[static_cast<int>(TextBox::Text41)]);
+    EXPECT_EQ(lesson::ReadSetUp(form.windowOps()).method, lesson::Method::VirtualDisplacements);
+    page.click("Option11");
+    form.serve();
+    EXPECT_TRUE(page.option(Option11).checked);
+    EXPECT_TRUE(page.visible[static_cast<int>(TextBox::Text41)]);
+    // the test mode disables them and selects the elastic method; the solution mode enables them again
+    page.click("Option1");
+    form.serve();
+    EXPECT_TRUE(page.option(Option8).checked);
+    EXPECT_FALSE(page.option(Option10).enabled);
+    EXPECT_FALSE(page.option(Option11).enabled);
+    page.click("Option2");
+    form.serve();
+    EXPECT_TRUE(page.option(Option10).enabled);
+    page.click("Option11");
+    form.serve();
+    page.command("all-methods-off");
+    form.serve();
+    EXPECT_FALSE(form.windowOps().allMethods());
+    EXPECT_TRUE(page.option(Option8).checked);
+    EXPECT_FALSE(page.option(Option11).checked);
+    EXPECT_FALSE(page.option(Option10).enabled);
+    EXPECT_FALSE(page.option(Option11).enabled);
+    EXPECT_EQ(lesson::ReadSetUp(form.windowOps()).method, lesson::Method::Elastic);
+}
+
 TEST_F(WebFormTest, TestModeSelectsTheElasticMethodAndDisablesLagrange) {
     page.click("Option9");
     form.serve();
