@@ -208,12 +208,23 @@ var VendrimarPage = (function () {
 
   // --- what the program shows ---
 
+  // A long number shows its leading digits: each changed box is scrolled back to its start. Setting
+  // scrollLeft lays the page out again, so the boxes a turn of the program changed are scrolled back
+  // together once the turn is over, one layout a turn rather than one a box.
+  var unscrolled = new Set();
+  function scrollBack() {
+    unscrolled.forEach(function (e) {
+      if (document.activeElement !== e) e.scrollLeft = 0;
+      else e.setSelectionRange(0, 0);
+    });
+    unscrolled.clear();
+  }
   function setText(box, text) {
     var e = boxes[box];
     if (!e || e.value === text) return;
     e.value = text;
-    if (document.activeElement !== e) e.scrollLeft = 0;  // a long number shows its leading digits
-    else e.setSelectionRange(0, 0);
+    if (unscrolled.size === 0) queueMicrotask(scrollBack);
+    unscrolled.add(e);
   }
   function setVisible(box, visible) {
     var e = boxes[box];
