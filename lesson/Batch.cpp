@@ -63,21 +63,28 @@ std::optional<double> stepOf(const LessonSetUp& s) {
 
 }  // namespace
 
+std::optional<SetUpForRun> ReadSetUpForRun(const std::string& path, std::ostream& err) {
+    auto say = [&](const std::string& message) { err << kMessagePrefix << message << '\n' << std::flush; };
+    FileBytes file = ReadInputFile(path);
+    if (file.failure) {
+        say(SetUpErrorLine(path, {0, *file.failure}));
+        return std::nullopt;
+    }
+    auto parsed = ParseSetUpFile(file.bytes);
+    if (const auto* bad = std::get_if<SetUpFileError>(&parsed)) {
+        say(SetUpErrorLine(path, *bad));
+        return std::nullopt;
+    }
+    return SetUpForRun{std::get<LessonSetUp>(std::move(parsed)), file.identity};
+}
+
 int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, Progress progress) {
     auto say = [&](const std::string& message) { err << kMessagePrefix << message << '\n' << std::flush; };
-    const FileBytes file = ReadInputFile(request.setUpFile);
-    if (file.failure) {
-        say(SetUpErrorLine(request.setUpFile, {0, *file.failure}));
-        return kBatchBadInput;
-    }
-    const auto parsed = ParseSetUpFile(file.bytes);
-    if (const auto* bad = std::get_if<SetUpFileError>(&parsed)) {
-        say(SetUpErrorLine(request.setUpFile, *bad));
-        return kBatchBadInput;
-    }
-    const LessonSetUp& setUp = std::get<LessonSetUp>(parsed);
+    const auto read = ReadSetUpForRun(request.setUpFile, err);
+    if (!read) return kBatchBadInput;
+    const LessonSetUp& setUp = read->setUp;
     const bool toStandardOutput = !request.output || *request.output == "-";
-    if (!toStandardOutput && file.identity && IdentityOf(*request.output) == file.identity) {
+    if (!toStandardOutput && read->identity && IdentityOf(*request.output) == read->identity) {
         say("--output " + quoted(*request.output) + " - это сам файл параметров " + quoted(request.setUpFile)
             + ": расчёт не начат, файл не тронут");
         return kBatchBadInput;

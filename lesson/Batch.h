@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lesson/Files.h"
+#include "lesson/SetUp.h"
 
 namespace vendrimar::lesson {
 
@@ -37,6 +38,14 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
 inline int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, bool progress) {
     return RunBatch(request, out, err, progress ? Progress::Bar : Progress::Off);
 }
+
+// A set-up file read and parsed for a run without a window, with the file's identity; nothing once
+// the one-line message saying why it cannot be has gone to `err`.
+struct SetUpForRun {
+    LessonSetUp setUp;
+    std::optional<FileIdentity> identity;
+};
+std::optional<SetUpForRun> ReadSetUpForRun(const std::string& path, std::ostream& err);
 
 // The set-up file's bytes, or the reason it cannot be read.
 inline FileBytes ReadSetUpBytes(const std::string& path) { return ReadInputFile(path); }

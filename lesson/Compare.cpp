@@ -290,23 +290,15 @@ void WriteComparisonCsv(std::ostream& out, const Comparison& c) {
 
 int RunCompare(const CompareRequest& request, std::ostream& out, std::ostream& err) {
     auto say = [&](const std::string& message) { err << kMessagePrefix << message << '\n' << std::flush; };
-    const FileBytes file = ReadInputFile(request.setUpFile);
-    if (file.failure) {
-        say(SetUpErrorLine(request.setUpFile, {0, *file.failure}));
-        return kBatchBadInput;
-    }
-    const auto parsed = ParseSetUpFile(file.bytes);
-    if (const auto* bad = std::get_if<SetUpFileError>(&parsed)) {
-        say(SetUpErrorLine(request.setUpFile, *bad));
-        return kBatchBadInput;
-    }
-    const LessonSetUp& setUp = std::get<LessonSetUp>(parsed);
+    const auto read = ReadSetUpForRun(request.setUpFile, err);
+    if (!read) return kBatchBadInput;
+    const LessonSetUp& setUp = read->setUp;
     if (setUp.mode == Mode::Test) {
         say("--compare: в файле " + std::string(quoted(request.setUpFile)) +
             " режим test, а методы сравниваются в режиме solution");
         return kBatchBadInput;
     }
-    if (request.output && file.identity && IdentityOf(*request.output) == file.identity) {
+    if (request.output && read->identity && IdentityOf(*request.output) == read->identity) {
         say("--output " + std::string(quoted(*request.output)) + " - это сам файл параметров: расчёт не начат, файл не тронут");
         return kBatchBadInput;
     }
