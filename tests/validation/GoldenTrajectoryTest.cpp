@@ -6,12 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
+#include "validation/GoldenBits.h"
 #include "validation/ModelRun.h"
 
 namespace vendrimar::validation {
@@ -25,12 +23,6 @@ struct Golden {
     double Y[11];  // slots 1..10 at the end of the run
     double E, T;
 };
-
-std::string Hex(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%a", v);
-    return buf;
-}
 
 void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
 
@@ -47,13 +39,10 @@ TEST_P(GoldenTrajectoryTest, FinalStateIsBitForBitTheRecordedOne) {
     const SimState& s = t.s;
     for (int k = 1; k <= 10; ++k) {
         if (g.lagrange && k != 1 && k != 6) continue;  // the model's other slots carry nothing
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(s.Y(k)), std::bit_cast<std::uint64_t>(g.Y[k]))
-            << "Y(" << k << ") = " << Hex(s.Y(k)) << ", recorded " << Hex(g.Y[k]);
+        ExpectBits("Y(" + std::to_string(k) + ")", s.Y(k), g.Y[k]);
     }
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.E), std::bit_cast<std::uint64_t>(g.E))
-        << "E = " << Hex(s.E) << ", recorded " << Hex(g.E);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.T), std::bit_cast<std::uint64_t>(g.T))
-        << "T = " << Hex(s.T) << ", recorded " << Hex(g.T);
+    ExpectBits("E", s.E, g.E);
+    ExpectBits("T", s.T, g.T);
 }
 
 INSTANTIATE_TEST_SUITE_P(

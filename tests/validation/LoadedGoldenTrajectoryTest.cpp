@@ -6,12 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
+#include "validation/GoldenBits.h"
 #include "validation/ModelRun.h"
 
 namespace vendrimar::validation {
@@ -27,18 +25,7 @@ struct LoadedGolden {
     double Fg, Ms;  // the loads of the last evaluation: the gas force, the resisting moment
 };
 
-std::string Hex(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%a", v);
-    return buf;
-}
-
 void PrintTo(const LoadedGolden& g, std::ostream* os) { *os << g.name; }
-
-void ExpectBits(const char* what, double actual, double recorded) {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(recorded))
-        << what << " = " << Hex(actual) << ", recorded " << Hex(recorded);
-}
 
 class LoadedGoldenTrajectoryTest : public ::testing::TestWithParam<LoadedGolden> {};
 
@@ -59,7 +46,7 @@ TEST_P(LoadedGoldenTrajectoryTest, FinalStateIsBitForBitTheRecordedOne) {
     const SimState& s = t.s;
     for (int k = 1; k <= 10; ++k) {
         if (g.lagrange && k != 1 && k != 6) continue;  // the model's other slots carry nothing
-        ExpectBits(("Y(" + std::to_string(k) + ")").c_str(), s.Y(k), g.Y[k]);
+        ExpectBits("Y(" + std::to_string(k) + ")", s.Y(k), g.Y[k]);
     }
     ExpectBits("E", s.E, g.E);
     ExpectBits("T", s.T, g.T);
