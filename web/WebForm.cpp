@@ -287,9 +287,15 @@ void WebForm::openSetUpFile(const std::string& name, const std::string& bytes) {
 
 void WebForm::applySetUp(const lesson::LessonSetUp& s) {
     for (std::size_t i = 0; i < kParameters.size(); ++i) ops_.setText(kParameters[i].box, s.text[i]);
+    // a method of the four methods switches them on, so that its option can be selected
+    if (lesson::needsAllMethods(s.method) && !ops_.allMethods()) {
+        ops_.setAllMethods(true);
+        AllMethodsSwitched(*this, true);
+    }
     // the mode first: "Решение" enables the Lagrange option that the method may then select
     clickOption(s.mode == lesson::Mode::Test ? Option1 : Option2);
-    clickOption(s.method == lesson::Method::Lagrange ? Option9 : Option8);
+    constexpr OptionButton kMethodOption[] = {Option8, Option9, Option10, Option11};
+    clickOption(kMethodOption[static_cast<int>(s.method)]);
     clickOption(s.moment == lesson::Moment::Sine ? Option4 : Option5);
     for (std::size_t i = 0; i < s.plotted.size(); ++i) ops_.setCheck(lesson::plotBox(i), s.plotted[i]);
     ops_.setCheck(CheckBox::Check21, s.limit270);

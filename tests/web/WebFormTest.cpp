@@ -263,6 +263,21 @@ TEST_F(WebFormTest, ASetUpSavedOpensBackAndDefaultsRestore) {
     EXPECT_TRUE(page.messages.empty());
 }
 
+// A set-up of one of the four methods switches them on and selects its method, as on the desktop.
+TEST_F(WebFormTest, ASetUpOfAFurtherMethodOpensWithThatMethod) {
+    for (const lesson::Method method : {lesson::Method::VirtualDisplacements, lesson::Method::FirstKind}) {
+        lesson::LessonSetUp setUp = lesson::DefaultSetUp();
+        setUp.method = method;
+        page.openFile("метод.txt", lesson::FormatSetUpFile(setUp));
+        form.serve();
+        EXPECT_TRUE(form.windowOps().allMethods());
+        EXPECT_TRUE(form.windowOps().optionValue(method == lesson::Method::FirstKind ? Option11 : Option10));
+        EXPECT_FALSE(form.windowOps().optionValue(Option8));
+        EXPECT_EQ(lesson::ReadSetUp(form.windowOps()), setUp);
+        EXPECT_TRUE(page.messages.empty());
+    }
+}
+
 TEST_F(WebFormTest, ABadSetUpFileGetsTheMessageAndChangesNothing) {
     page.type("Text1", "3");
     form.serve();
