@@ -48,9 +48,11 @@ TEST(LayoutJson, EveryControlOnceInTheTabOrder) {
     }
     EXPECT_NE(json.find("\"width\":796,\"height\":556"), std::string::npos);
     // a label names the box beside it, and every box has one
-    for (const layout::Control c : order)
-        if (c.kind == layout::Control::Kind::Box)
+    for (const layout::Control c : order) {
+        if (c.kind == layout::Control::Kind::Box) {
             EXPECT_EQ(count(json, "\"for\":\"Text" + std::to_string(c.number) + "\""), 1u) << c.number;
+        }
+    }
 }
 
 // The page's menus are the rows of the table of commands, each in its place: the menus one after the
