@@ -30,6 +30,13 @@ struct RigidFixture : ::testing::Test {
         Start(t.sim);
         ASSERT_TRUE(t.win.messages.empty());
     }
+    // Start under every load at once: a brake M0 = 3, the gas force 500 N and a flywheel J4 = 0,7.
+    void startUnderLoad() {
+        t.setText(Text8, "3");
+        t.setText(Text17, "500");
+        t.setText(Text24, "0,7");
+        start();
+    }
     // The rigid state of the crank at fi1, w1 in every slot, and the crank pin stored as the run
     // loop stores it.
     void placeAt(double fi1, double w1) {
@@ -71,10 +78,7 @@ TEST_F(RigidFixture, VirtualDisplacementsJdIsHalfTheDerivativeOfJpr) {
 // The equation at a state: the flywheel in the denominator, the weights, Ms and Jd·w1²; the gas
 // moment is the Lagrange model's (whose gas term is exact; only its inertia is a series).
 TEST_F(RigidFixture, VirtualDisplacementsEquationAndGasMoment) {
-    t.setText(Text8, "3");
-    t.setText(Text17, "500");
-    t.setText(Text24, "0,7");
-    start();
+    startUnderLoad();
     SimState& s = t.s;
     for (double fi : {0.4, 2.0, -0.9, 5.5}) {
         for (double w : {6.0, -4.0}) {
@@ -96,10 +100,7 @@ TEST_F(RigidFixture, VirtualDisplacementsEquationAndGasMoment) {
 // The solved accelerations meet the constraints twice differentiated, and the multipliers balance
 // each body: the crank about its pivot, the rod's three equations, the piston along the guide.
 TEST_F(RigidFixture, FirstKindSolvesMotionAndReactionsTogether) {
-    t.setText(Text8, "3");
-    t.setText(Text17, "500");
-    t.setText(Text24, "0,7");
-    start();
+    startUnderLoad();
     SimState& s = t.s;
     for (double fi : {0.4, 2.0, -0.9, 5.5}) {
         placeAt(fi, 6);
