@@ -41,9 +41,7 @@ void Diffur4(SimState& s, MomentLaw law) {
     set(s.VYB2, s.L2 * s.w2 * cos2 / 2 + s.VY2);
 
     // loads: the gas test reads the crank pin as it was stored last
-    const GasStroke stroke = GasStrokeAt(s.X1, s.Y1, s.w1);
-    StoreGasForce<TestEachStatement>(s, stroke, GasForceOf(s, stroke));
-    StoreResistingMoment<TestEachStatement>(s, law, ResistingMomentAt(s, law, s.T));
+    StoreRigidLoads<TestEachStatement>(s, law);
     if (s.Fg != 0) {
         s.X1 = X1;
         s.Y1 = Y1;

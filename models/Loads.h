@@ -52,4 +52,14 @@ void StoreGasForce(SimState& s, GasStroke stroke, double Fg) {
     else if (stroke == GasStroke::Compression) Stores::assign(s.Fg, Fg);
 }
 
+// The loads of the two rigid models without a series: the gas force by the crank pin as it was
+// stored last, as the Lagrange model decides it (the caller has set Fg to 0), then the resisting
+// moment at the stage time.
+template <class Stores>
+void StoreRigidLoads(SimState& s, MomentLaw law) {
+    const GasStroke stroke = GasStrokeAt(s.X1, s.Y1, s.w1);
+    StoreGasForce<Stores>(s, stroke, GasForceOf(s, stroke));
+    StoreResistingMoment<Stores>(s, law, ResistingMomentAt(s, law, s.T));
+}
+
 }  // namespace VENDRIMAR_NS

@@ -66,9 +66,7 @@ void Diffur3(SimState& s, MomentLaw law) {
     set(s.Jd, s.J2 * u2 * du2 + s.m2 * (a2x * da2x + a2y * da2y) + s.m3 * a3 * da3);
 
     // loads: the gas test reads the crank pin as it was stored last
-    const GasStroke stroke = GasStrokeAt(s.X1, s.Y1, s.w1);
-    StoreGasForce<TestEachStatement>(s, stroke, GasForceOf(s, stroke));
-    StoreResistingMoment<TestEachStatement>(s, law, ResistingMomentAt(s, law, s.T));
+    StoreRigidLoads<TestEachStatement>(s, law);
     if (s.Fg != 0) {
         s.X1 = X1;
         s.Y1 = Y1;
