@@ -189,7 +189,7 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
     const SetUpFileError wholeTooLarge{0, "файл больше 1 МБ: это не файл параметров"};
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a byte-order mark some editors add
 
-    LessonSetUp s = DefaultSetUp();
+    LessonSetUp s = DefaultSetUp();  // what a file leaves out
     std::array<int, kKeyCount> lineOf{};  // where each key was given; 0 = not yet
     int lineNo = 0;
     std::size_t pos = 0;
@@ -232,8 +232,7 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
     }
 
     if (tooLarge) return wholeTooLarge;
-    for (std::size_t k = 0; k < kKeyCount; ++k)
-        if (!lineOf[k]) return SetUpFileError{0, "нет строки " + quoted(std::string(keyAt(k)) + " = …")};
+    // a key left out keeps the default it was given above
     // the test mode runs the elastic model's state: "Тест" selects that method and locks the other
     if (s.mode == Mode::Test && s.method != Method::Elastic) {
         const std::size_t modeKey = kParameters.size(), methodKey = modeKey + 1;

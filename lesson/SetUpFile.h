@@ -12,8 +12,9 @@
 //   limit270 = 0               "fi1 > 270": 0 | 1
 //
 // Blanks around a key and a value are not part of them; a value with blanks of its own at either
-// end is written between double quotes, which are then taken off. Every key must appear exactly
-// once; a file with anything else is refused as a whole.
+// end is written between double quotes, which are then taken off. A key appears at most once; one
+// left out takes its default (a file of the first line alone is the default set-up). A file with
+// anything else (an unknown key, a key twice, a value a key does not take) is refused as a whole.
 
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ std::string FormatSetUpFile(const LessonSetUp& s);
 std::optional<std::string> UnsavableReason(const LessonSetUp& s);
 
 struct SetUpFileError {
-    int line = 0;  // 1-based; 0 when the file as a whole is at fault (a key missing, too large)
+    int line = 0;  // 1-based; 0 when the file as a whole is at fault (empty, too large)
     std::string reason;
 };
 std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes);

@@ -77,10 +77,10 @@ test('a set-up saved from the page opens again as it was, and is the desktop\'s 
   await again.close();
 });
 
-test('a bad set-up file gets the desktop\'s message and changes nothing', async () => {
+test('a bad set-up file gets the desktop\'s message and changes nothing; a short one takes the defaults', async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vendrimar-bad-setup-'));
   const cases = {
-    'missing-key.txt': fs.readFileSync(kSample, 'utf8').replace(/^m2 = .*\n/m, ''),
+    'key-twice.txt': fs.readFileSync(kSample, 'utf8').replace(/^m2 = .*\n/m, '$&m2 = 5\n'),
     'not-a-setup.txt': 'hello\n',
     'unknown-word.txt': fs.readFileSync(kSample, 'utf8').replace('method = elastic', 'method = euler'),
   };
@@ -100,6 +100,14 @@ test('a bad set-up file gets the desktop\'s message and changes nothing', async 
     await h.waitIdle(page);
     assert.deepEqual(await h.boxTexts(page), before, `${name} changed nothing`);
   }
+  // a short file: what it leaves out takes the default, m3 typed before included
+  const short = path.join(dir, 'short.txt');
+  fs.writeFileSync(short, 'vendrimar-setup 1\nm1 = 7\n');
+  await (await page.$('#open-file')).uploadFile(short);
+  await h.waitIdle(page);
+  assert.equal(await h.messageShown(page), null);
+  assert.deepEqual([await h.text(page, 1), await h.text(page, 3)], ['7', '3']);
+  await h.assertSameTexts(page, h.reference('-', `open=${short}`));
   fs.rmSync(dir, { recursive: true, force: true });
   await w.close();
 });

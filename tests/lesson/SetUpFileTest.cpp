@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "lesson/SetUpFile.h"
@@ -59,6 +60,57 @@ TEST(SetUpFile, AHandWrittenFileInAnyOrderWithCommentsAndBlanks) {
     EXPECT_EQ(s.mode, Mode::Test);
     EXPECT_TRUE(s.limit270);
     EXPECT_EQ(plotWords(s), "w1 dE%");
+}
+
+// The file's lines of one key: its comment line, if any, and the key's own line, taken out.
+std::string withoutKey(const std::string& file, std::string_view key) {
+    std::string out;
+    for (std::size_t pos = 0; pos < file.size();) {
+        const std::size_t end = file.find('\n', pos) + 1;
+        const std::string line = file.substr(pos, end - pos);
+        pos = end;
+        if (!line.starts_with(std::string(key) + " = ")) out += line;
+    }
+    return out;
+}
+
+// Each key left out of a file takes its default, whatever the file says of the others.
+TEST(SetUpFile, AKeyLeftOutTakesItsDefault) {
+    const LessonSetUp changed = everythingChanged(), d = DefaultSetUp();
+    const std::string file = FormatSetUpFile(changed);
+    for (std::size_t i = 0; i < kParameters.size(); ++i) {
+        LessonSetUp expected = changed;
+        expected.text[i] = d.text[i];
+        EXPECT_TRUE(parsedOk(withoutKey(file, kParameters[i].key)) == expected) << kParameters[i].key;
+    }
+    struct Group {
+        std::string_view key;
+        void (*reset)(LessonSetUp&, const LessonSetUp&);
+    };
+    const Group groups[] = {
+        {kModeKey, [](LessonSetUp& s, const LessonSetUp& d) { s.mode = d.mode; }},
+        {kMethodKey, [](LessonSetUp& s, const LessonSetUp& d) { s.method = d.method; }},
+        {kMomentKey, [](LessonSetUp& s, const LessonSetUp& d) { s.moment = d.moment; }},
+        {kPlotKey, [](LessonSetUp& s, const LessonSetUp& d) { s.plotted = d.plotted; }},
+        {kLimitKey, [](LessonSetUp& s, const LessonSetUp& d) { s.limit270 = d.limit270; }},
+    };
+    for (const Group& g : groups) {
+        LessonSetUp expected = changed;
+        g.reset(expected, d);
+        EXPECT_TRUE(parsedOk(withoutKey(file, g.key)) == expected) << g.key;
+    }
+    // the first line alone is the default set-up; the test mode alone runs on the default method
+    EXPECT_TRUE(parsedOk("vendrimar-setup 1\n") == d);
+    LessonSetUp test = d;
+    test.mode = Mode::Test;
+    EXPECT_TRUE(parsedOk("vendrimar-setup 1\r\nmode = test\r\n") == test);
+    LessonSetUp two = d;
+    for (std::size_t i = 0; i < kParameters.size(); ++i) {
+        if (kParameters[i].key == "m1") two.text[i] = "7";
+        if (kParameters[i].key == "h") two.text[i] = "0,00002";
+    }
+    EXPECT_FALSE(two == d);
+    EXPECT_TRUE(parsedOk("vendrimar-setup 1\n# урок 4\nh = 0,00002\nm1 = 7") == two);
 }
 
 TEST(SetUpFile, ABoxTooLongOrWithALineBreakIsNotWritten) {
@@ -132,7 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"nul_in_a_value", replaced(kGood, "m2 = 2", std::string("m2 = 2\0", 7)), lineOf(kGood, "m2 ="),
                 "недопустимые байты"},
         BadFile{"broken_utf8", replaced(kGood, "m3 = 3", "m3 = \xD0"), lineOf(kGood, "m3 ="), "недопустимые байты"},
-        BadFile{"truncated", kGood.substr(0, kGood.find("mode =")), 0, "mode"},
         BadFile{"truncated_in_a_word", kGood.substr(0, kGood.find("mode = solution") + 10), lineOf(kGood, "mode ="),
                 "варианта «sol»"},
         BadFile{"unknown_key", replaced(kGood, "m1 = 1", "m11 = 1"), lineOf(kGood, "m1 ="), "неизвестный ключ «m11»"},
@@ -148,8 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
                 lineOf(kGood, "L1 ="), "длиннее"},
         BadFile{"duplicate_key", kGood + "h = 0,001\n", lineOf(kGood, "limit270") + 1, "уже задан в строке " +
                                                                                         std::to_string(lineOf(kGood, "h ="))},
-        BadFile{"missing_group", replaced(kGood, "moment = constant\n", ""), 0, "«moment = …»"},
-        BadFile{"missing_box", replaced(kGood, "NC0 = 100\n", ""), 0, "«NC0 = …»"},
+        BadFile{"duplicate_key_in_a_short_file", "vendrimar-setup 1\nmode = test\nmode = test\n", 3,
+                "уже задан в строке 2"},
+        BadFile{"a_bad_value_in_a_short_file", "vendrimar-setup 1\nmoment = cosine\n", 2, "нет варианта «cosine»"},
+        BadFile{"test_mode_with_lagrange_in_a_short_file", "vendrimar-setup 1\nmethod = lagrange\nmode = test\n", 3,
+                "test"},
         BadFile{"option_that_does_not_exist", replaced(kGood, "method = elastic", "method = virtual"),
                 lineOf(kGood, "method ="), "нет варианта «virtual»"},
         BadFile{"test_mode_with_lagrange",

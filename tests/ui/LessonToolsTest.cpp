@@ -432,7 +432,8 @@ private slots:
         };
         QTest::newRow("not a set-up") << QByteArray("\x89PNG\r\n") << QStringLiteral("строка 1: ");
         QTest::newRow("unknown key") << replaced("m2 = 2", "mass2 = 2") << QStringLiteral("строка 6: неизвестный ключ «mass2»");
-        QTest::newRow("a missing group") << replaced("mode = solution\n", "") << QStringLiteral("нет строки «mode = …»");
+        QTest::newRow("a key twice") << replaced("mode = solution\n", "mode = solution\nmode = test\n")
+                                     << QStringLiteral("ключ «mode» уже задан в строке");
         QTest::newRow("empty") << QByteArray() << QStringLiteral("пуст");
     }
     void aBadSetUpChangesNothingAndNamesTheLine() {
