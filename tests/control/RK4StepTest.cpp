@@ -75,7 +75,7 @@ TEST_F(RotorFixture, ConstantMomentReproducesTheExactParabola) {
     }
 }
 
-TEST_F(RotorFixture, SinusoidalMomentIsFeltOneStepLate) {
+TEST_F(RotorFixture, SinusoidalMomentIsTakenOneStepEarly) {
     // The stage times lie one step after the textbook ones, so the rotor follows M0·sin(w0·(t + h)):
     // its angle departs from the exact solution by an amount of order h, not h⁴.
     auto angleError = [](double h) {
