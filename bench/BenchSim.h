@@ -17,13 +17,14 @@ using BenchWindow = vendrimar::bench::BenchWindow;
 inline constexpr long kSweepSteps = 825'000;
 inline constexpr long kSweepUpdates = 8'250;
 
-enum class BenchModel { Elastic, Lagrange, TestRotor };
+enum class BenchModel { Elastic, Lagrange, TestRotor, VirtualDisplacements };  // the last with the four methods on
 
 inline const char* modelName(BenchModel m) {
     switch (m) {
         case BenchModel::Elastic: return "elastic";
         case BenchModel::Lagrange: return "lagrange";
         case BenchModel::TestRotor: return "test_rotor";
+        case BenchModel::VirtualDisplacements: return "virtual_displacements";
     }
     return "?";
 }
@@ -33,6 +34,10 @@ struct BenchSim {
         SetConstants(sim.s);
         if (model == BenchModel::Lagrange) win.select(OptionButton::Option9);
         if (model == BenchModel::TestRotor) win.select(OptionButton::Option1);
+        if (model == BenchModel::VirtualDisplacements) {
+            win.fourMethods = true;
+            win.select(OptionButton::Option10);
+        }
     }
 
     BenchWindow win;

@@ -35,6 +35,7 @@ public:
         return loadedWindows;
     }
     bool mainWindowLoaded() override { return loadedWindows > 0; }
+    bool allMethods() override { return fourMethods; }
 
     // Selects one option of its group and clears the others, as a click does (without handlers).
     void select(OptionButton o);
@@ -42,6 +43,7 @@ public:
     long pumps = 0;
     std::function<void(long pump)> onPump;  // runs inside doEvents, as a button handler would
     int loadedWindows = 1;
+    bool fourMethods = false;  // "Все четыре метода"
     std::string lastMessage;
 
 private:

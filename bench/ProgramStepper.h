@@ -15,6 +15,7 @@ inline BenchModel BenchModelOf(vendrimar::bench::StepModel m) {
         case StepModel::Elastic: return BenchModel::Elastic;
         case StepModel::Lagrange: return BenchModel::Lagrange;
         case StepModel::TestRotor: return BenchModel::TestRotor;
+        case StepModel::VirtualDisplacements: return BenchModel::VirtualDisplacements;
     }
     return BenchModel::Elastic;
 }

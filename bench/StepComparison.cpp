@@ -27,7 +27,8 @@
 namespace vendrimar::bench {
 namespace {
 
-constexpr StepModel kModels[] = {StepModel::Elastic, StepModel::Lagrange, StepModel::TestRotor};
+constexpr StepModel kModels[] = {StepModel::Elastic, StepModel::Lagrange, StepModel::TestRotor,
+                                 StepModel::VirtualDisplacements};
 constexpr double kTarget = 0.85;  // checked steps per second against the yardstick's
 
 struct Variant {

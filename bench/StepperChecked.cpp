@@ -10,6 +10,7 @@ const char* StepModelName(StepModel m) {
         case StepModel::Elastic: return "elastic";
         case StepModel::Lagrange: return "lagrange";
         case StepModel::TestRotor: return "test_rotor";
+        case StepModel::VirtualDisplacements: return "virtual_displacements";
     }
     return "?";
 }
@@ -37,6 +38,9 @@ public:
                 break;
             case StepModel::TestRotor:
                 for (long i = 0; i < n; ++i) yardstick::StepTestRotor(params_, state_);
+                break;
+            case StepModel::VirtualDisplacements:
+                for (long i = 0; i < n; ++i) yardstick::StepVirtualDisplacements(params_, state_);
                 break;
         }
     }

@@ -8,7 +8,7 @@
 
 namespace vendrimar::bench {
 
-enum class StepModel { Elastic, Lagrange, TestRotor };
+enum class StepModel { Elastic, Lagrange, TestRotor, VirtualDisplacements };
 
 const char* StepModelName(StepModel m);
 

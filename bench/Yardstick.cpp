@@ -139,6 +139,43 @@ void StepLagrange(const Parameters& p, State& st) {
     st.Y1 = Y1;
 }
 
+void StepVirtualDisplacements(const Parameters& p, State& st) {
+    double X1pin = st.X1, Y1pin = st.Y1;  // the crank pin the gas test reads, as in the Lagrange step
+    // the derivatives of the slots that are no state of this model are 0 in every evaluation
+    for (int i = 1; i <= 10; ++i) st.F[i] = 0;
+    Step(p, st, [&p, &X1pin, &Y1pin](double t, const double* y, double* f) {
+        const double fi1 = y[1], w1 = y[6];
+        const double L1 = p.L1, L2 = p.L2;
+        const double s1 = std::sin(fi1), c1 = std::cos(fi1);
+
+        const double X1 = c1 * L1, Y1 = s1 * L1;
+        const double L2x = std::sqrt(L2 * L2 - Y1 * Y1);
+        const double u2 = -X1 / L2x;
+        const double u2sq = u2 * u2;
+        const double du2 = Y1 * (1 - u2sq) / L2x;
+        const double a2x = Y1 * (u2 / 2 - 1);
+        const double da2x = -X1 - (L2x * u2sq - Y1 * du2) / 2;
+        const double a2y = X1 / 2, da2y = -Y1 / 2;
+        const double a3 = Y1 * (u2 - 1);
+        const double da3 = -X1 - L2x * u2sq + Y1 * du2;
+        const double Jpr = p.J1 + p.J2 * u2sq + p.m2 * (a2x * a2x + a2y * a2y) + p.m3 * (a3 * a3);
+        const double Jd = p.J2 * u2 * du2 + p.m2 * (a2x * da2x + a2y * da2y) + p.m3 * a3 * da3;
+
+        const double Fg = GasForce(p, X1pin, Y1pin, w1);
+        double Ms = ResistingMoment(p, t);
+        if (Fg != 0) {
+            X1pin = X1;
+            Y1pin = Y1;
+            Ms = Ms + Fg * a3;
+        }
+
+        f[1] = w1;
+        f[6] = ((-Ms) - c1 * L1 * p.g * (p.m1 + p.m2) / 2 - (w1 * w1) * Jd) / (Jpr + p.J4);
+    });
+    st.X1 = X1pin;
+    st.Y1 = Y1pin;
+}
+
 void StepTestRotor(const Parameters& p, State& st) {
     Step(p, st, [&p](double t, const double* y, double* f) {
         const double Ms = ResistingMoment(p, t);

@@ -16,7 +16,7 @@ struct Parameters {
 
 // What the step reads and writes: the ten slots (index 0 unused, as in the program), the
 // derivatives the models leave in the slots they do not write, the time base, and the crank pin
-// that the Lagrange model's gas test reads as it was stored last.
+// that the rigid models' gas test reads as it was stored last.
 struct State {
     double Y[11];
     double F[11];
@@ -27,5 +27,6 @@ struct State {
 void StepElastic(const Parameters& p, State& st);
 void StepLagrange(const Parameters& p, State& st);
 void StepTestRotor(const Parameters& p, State& st);
+void StepVirtualDisplacements(const Parameters& p, State& st);
 
 }  // namespace vendrimar::yardstick

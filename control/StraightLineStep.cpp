@@ -20,6 +20,7 @@
 #include "models/ElasticJoint.h"
 #include "models/Lagrange.h"
 #include "models/TestRotor.h"
+#include "models/VirtualDisplacements.h"
 
 namespace VENDRIMAR_NS {
 namespace {
@@ -66,6 +67,30 @@ struct Lagrange {
         // the gas moment of an earlier stage left its crank pin and rod in the record; the next
         // step's gas test reads them
         s.X1 = e.X1, s.Y1 = e.Y1, s.L2x = e.L2x, s.fi2 = e.fi2;
+    }
+};
+
+struct Virtual {
+    using Evaluation = VirtualEvaluation;
+    // Y(1) and Y(6) alone. The other slots' derivatives are the zeros the model writes in every
+    // stage, so their four increments are one value, as in a slot the model does not write: only
+    // their full way's trial point needs a test.
+    static constexpr bool kReadsEveryTrialPoint = false;
+    static constexpr std::array<int, 0> kUnreadWritten{};
+    MomentLaw law;
+    void begin(const SimState& s, Evaluation& e) const { BeginVirtual(s, e); }
+    void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
+        EvaluateVirtual(s, y, T, law, e);
+    }
+    static constexpr bool kHiddenIsConstant = false;
+    // the rod's projection: the denominator of the velocity ratios, and the square root
+    static double hidden(const Evaluation& e) { return e.L2x + e.inertia; }
+    static constexpr bool writes(int) { return true; }
+    void store(SimState& s, const Evaluation& e) const {
+        StoreVirtual<StoreAsTested>(s, e, law);
+        // the gas moment of an earlier stage left its crank pin and rod in the record; the next
+        // step's gas test reads them
+        s.X1 = e.pinX1, s.Y1 = e.pinY1, s.L2x = e.pinL2x;
     }
 };
 
@@ -177,6 +202,7 @@ bool Step(SimState& s, const Model& model) {
 // the floating-point flags stay the project's.
 [[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law) { return Step(s, Elastic{law}); }
 [[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law) { return Step(s, Lagrange{law}); }
+[[gnu::flatten]] bool VirtualStep(SimState& s, MomentLaw law) { return Step(s, Virtual{law}); }
 [[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) { return Step(s, Rotor{law}); }
 
 }  // namespace
@@ -184,7 +210,14 @@ bool Step(SimState& s, const Model& model) {
 bool StraightLineStep(SimState& s, const Selections& sel) {
     if (s.N != kSlots) return false;
     if (sel.test) return RotorStep(s, sel.moment);
-    if (sel.virtualDisplacements || sel.firstKind || sel.elastic == sel.lagrange) return false;
+    if (sel.firstKind) return false;
+    if (sel.virtualDisplacements) {
+        // the original variant, which reuses what other routines left, is stepped statement by
+        // statement
+        const bool alone = sel.allMethods && !sel.elastic && !sel.lagrange;
+        return alone && VirtualStep(s, sel.moment);
+    }
+    if (sel.elastic == sel.lagrange) return false;
     if (sel.elastic) return ElasticStep(s, sel.moment);
     return LagrangeStep(s, sel.moment);
 }

@@ -20,7 +20,7 @@ namespace {
 using enum TextBox;
 using testing::Harness;
 
-enum class Model { Elastic, Lagrange, TestRotor };
+enum class Model { Elastic, Lagrange, TestRotor, VirtualDisplacements };
 
 struct Case {
     const char* name;
@@ -42,6 +42,10 @@ TEST_P(YardstickTest, StepGivesTheProgramsBits) {
     Harness t;
     if (c.model == Model::Lagrange) t.win.select(OptionButton::Option9);
     if (c.model == Model::TestRotor) t.win.select(OptionButton::Option1);
+    if (c.model == Model::VirtualDisplacements) {
+        t.win.fourMethods = true;
+        t.win.select(OptionButton::Option10);
+    }
     if (c.sinusoidal) t.win.select(OptionButton::Option4);
     t.setText(Text16, c.fi10);
     t.setText(Text7, c.w10);
@@ -65,6 +69,7 @@ TEST_P(YardstickTest, StepGivesTheProgramsBits) {
             case Model::Elastic: yardstick::StepElastic(p, st); break;
             case Model::Lagrange: yardstick::StepLagrange(p, st); break;
             case Model::TestRotor: yardstick::StepTestRotor(p, st); break;
+            case Model::VirtualDisplacements: yardstick::StepVirtualDisplacements(p, st); break;
         }
         const SimState& s = t.s;
         for (int k = 1; k <= 10; ++k) {
@@ -72,7 +77,7 @@ TEST_P(YardstickTest, StepGivesTheProgramsBits) {
             ASSERT_TRUE(SameBits(st.F[k], s.F(k))) << "F(" << k << ") at step " << step;
         }
         ASSERT_TRUE(SameBits(st.Tn, s.Tn)) << "Tn at step " << step;
-        if (c.model == Model::Lagrange) {  // the crank pin its gas test reads next
+        if (c.model == Model::Lagrange || c.model == Model::VirtualDisplacements) {  // the pin the gas test reads
             ASSERT_TRUE(SameBits(st.X1, s.X1) && SameBits(st.Y1, s.Y1)) << "crank pin at step " << step;
         }
     }
@@ -92,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"lagrange_backwards", Model::Lagrange, "40", "-20", "500", true, "0,0001"},
                       Case{"lagrange_held", Model::Lagrange, "40", "0", "500", false, "0,0001", true},
                       Case{"test_rotor_constant", Model::TestRotor, "10", "5", "0", false, "0,001"},
-                      Case{"test_rotor_sinusoidal", Model::TestRotor, "10", "5", "0", true, "0,001"}),
+                      Case{"test_rotor_sinusoidal", Model::TestRotor, "10", "5", "0", true, "0,001"},
+                      Case{"virtual_default", Model::VirtualDisplacements, "0", "0", "0", false, "0,0001"},
+                      Case{"virtual_through_a_turn", Model::VirtualDisplacements, "-100", "40", "500", true, "0,0001"},
+                      Case{"virtual_backwards", Model::VirtualDisplacements, "40", "-20", "500", true, "0,0001"},
+                      Case{"virtual_held", Model::VirtualDisplacements, "40", "0", "500", false, "0,0001", true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,15 +26,28 @@ using reference::Progress;
 using testing::NonFiniteReals;
 using testing::RecordDifferences;
 
-enum class Model { Elastic, Lagrange, TestRotor };
+enum class Model { Elastic, Lagrange, TestRotor, Virtual };  // Virtual: with the four methods on
 
 reference::Selections SelectionsOf(Model m, bool sinusoidal) {
     reference::Selections sel;
     sel.test = m == Model::TestRotor;
-    sel.elastic = m != Model::Lagrange;  // the test mode leaves the method as it was
+    sel.elastic = m == Model::Elastic || m == Model::TestRotor;  // the test mode leaves the method as it was
     sel.lagrange = m == Model::Lagrange;
+    sel.virtualDisplacements = sel.allMethods = m == Model::Virtual;
     sel.sinusoidalMoment = sinusoidal;
     return sel;
+}
+
+// The same model selected in the window.
+Selections WindowSelections(Model m, bool sinusoidal) {
+    testing::Harness t;
+    t.win.fourMethods = m == Model::Virtual;
+    t.win.select(m == Model::TestRotor ? OptionButton::Option1 : OptionButton::Option2);
+    t.win.select(m == Model::Lagrange  ? OptionButton::Option9
+                 : m == Model::Virtual ? OptionButton::Option10
+                                       : OptionButton::Option8);
+    t.win.select(sinusoidal ? OptionButton::Option4 : OptionButton::Option5);
+    return ReadSelections(t.win);
 }
 
 // The default mechanism (m = 1, 2, 3 kg, L = 1, 2 m) at rest in its rigid configuration at fi1 = 0.
@@ -147,12 +160,7 @@ TEST_P(FaultRecordTest, ProgramLeavesTheReferenceRecord) {
     }
 
     // the program, through its window's selections
-    testing::Harness t;
-    t.win.select(c.model == Model::TestRotor ? OptionButton::Option1 : OptionButton::Option2);
-    t.win.select(c.model == Model::Lagrange ? OptionButton::Option9 : OptionButton::Option8);
-    t.win.select(c.sinusoidal ? OptionButton::Option4 : OptionButton::Option5);
-    const Selections selections = ReadSelections(t.win);
-    const Outcome program = ProgramStep(before, selections, TakeTheStep);
+    const Outcome program = ProgramStep(before, WindowSelections(c.model, c.sinusoidal), TakeTheStep);
     EXPECT_EQ(program.failed, referenceFailed);
     if (program.failed && referenceFailed) {
         EXPECT_EQ(program.kind, referenceKind);
@@ -242,10 +250,44 @@ const Case kCases[] = {
      true, 1, I, "Y(2)"},
     {"lagrange_weighted_sum_overflow", Lagrange, false,
      [](SimState& s, auto&) { s.h = 1, s.Y(7) = 0.9e308, s.F(7) = -kMax; }, true, 4, W, "Y(7)"},
+
+    // the virtual displacements: the exact model, which writes every slot of F
+    {"virtual_clean", Virtual, false, [](SimState& s, auto&) { s.Y(1) = 2, s.Y(6) = -4, s.F(7) = 5; }, false, 0, D, ""},
+    {"virtual_clean_gas_switching_on", Virtual, true,
+     [](SimState& s, auto&) { s.Y(1) = 0.4, s.Y(6) = 2, s.X1 = 0.9, s.Y1 = 0.4, s.Fr = 300, s.M0 = 2, s.w0 = 3; },
+     false, 0, D, ""},
+    {"virtual_clean_compression", Virtual, false,
+     [](SimState& s, auto&) { s.Y(1) = -0.4, s.Y(6) = 2, s.X1 = 0.9, s.Y1 = -0.4, s.Fr = 300, s.J4 = 0.5; }, false,
+     0, D, ""},
+    {"virtual_gas_test_reads_a_stale_nan", Virtual, false,
+     [](SimState& s, auto&) { s.Y(1) = 0.4, s.X1 = NAN, s.Y1 = 0.4, s.Fr = 300; }, false, 0, D, ""},
+    {"virtual_overflow_stage1", Virtual, false, [](SimState& s, auto&) { s.M0 = -1e308, s.J4 = -0.5; }, true, 1,
+     D, "F(6)"},
+    {"virtual_overflow_stage2", Virtual, false,
+     [](SimState& s, auto&) { s.h = 1, s.Y(1) = 0.5, s.M0 = -1e308; }, true, 2, D, "F(6)"},
+    {"virtual_overflow_stage3", Virtual, false,
+     [](SimState& s, auto&) { s.h = 1, s.Y(1) = 0.5, s.M0 = -2e150; }, true, 3, D, "F(6)"},
+    {"virtual_overflow_stage4", Virtual, false,
+     [](SimState& s, auto&) { s.h = 1, s.Y(1) = 0.5, s.M0 = -2e75; }, true, 4, D, "F(6)"},
+    {"virtual_invalid_0_by_0", Virtual, false,  // no crank and nothing on it: Jpr = 0
+     [](SimState& s, auto&) { s.L1 = 0, s.Lam = 0, s.J1 = 0; }, true, 1, D, "F(6)"},
+    {"virtual_hidden_denominator_overflow", Virtual, false,  // Jpr + J4
+     [](SimState& s, auto&) { s.J1 = 1e308, s.J4 = 1e308; }, true, 1, D, ""},
+    {"virtual_hidden_inertia_overflow", Virtual, false,  // Jpr itself, a statement of its own
+     [](SimState& s, auto&) { s.Y(1) = 1.2, s.m3 = kMax; }, true, 1, D, "Jpr"},
+    {"virtual_hidden_square_root_of_infinity", Virtual, false,  // L2² overflows: the rod's projection
+     [](SimState& s, auto&) { s.L2 = 1e155; }, true, 1, D, ""},
+    {"virtual_gas_moment_overflow", Virtual, false,
+     [](SimState& s, auto&) { s.Y(1) = 1.2, s.X1 = 0.9, s.Y1 = 0.4, s.Fr = kMax, s.Y(6) = 1; }, true, 1, D, "Ms"},
+    {"virtual_left_an_infinite_rod_slot", Virtual, false, [](SimState& s, auto&) { s.Y(3) = INFINITY; }, true, 1,
+     I, "Y0(3)"},
+    {"virtual_trial_point_overflow_stage1", Virtual, false,
+     [](SimState& s, auto&) { s.h = 1e300, s.Y(1) = 1.5e308, s.Y(6) = 1e8; }, true, 1, I, "Y(1)"},
 };
 
 // The square root of a negative number (the crank pin beyond the rod's reach, L1 > L2) and a zero
-// denominator (the rod upright, L2x = 0, in the gas moment), each met first in the given stage.
+// denominator (the rod upright, L2x = 0: in the Lagrange model's gas moment, in the velocity ratios
+// of the virtual displacements), each met first in the given stage.
 std::vector<Case> GasMomentCases() {
     std::vector<Case> out;
     for (int stage = 1; stage <= 4; ++stage) {
@@ -269,6 +311,15 @@ std::vector<Case> GasMomentCases() {
                            LandCrankAt(s, sel, stage, M_PI / 2);  // sin = 1: Y1 = L2
                        },
                        true, stage, D, ""});
+    }
+    // the virtual displacements form the rod's projection at every evaluation, not only under the gas;
+    // the stages' angles of the drive below are not ordered so that a later stage alone goes beyond
+    // the rod's reach
+    for (Case c : std::vector<Case>(out)) {
+        if (c.name.starts_with("lagrange_sqrt") && c.stage > 2) continue;
+        c.name.replace(0, std::string("lagrange").size(), "virtual");
+        c.model = Virtual;
+        out.push_back(c);
     }
     return out;
 }
@@ -393,6 +444,7 @@ TEST_P(RandomRecordTest, ProgramLeavesTheReferenceRecord) {
                                  &before.J2, &before.Fr, &before.kF, &before.kj, &before.X1, &before.Y1})
                 knobs.push_back(more);
             if (model == Model::Lagrange) knobs.push_back(&before.F(7));
+            if (model == Model::Virtual) knobs.push_back(&before.L2x);
         }
         for (int changes = 1 + random() % 3; changes > 0; --changes) *knobs[random() % knobs.size()] = any();
 
@@ -405,12 +457,7 @@ TEST_P(RandomRecordTest, ProgramLeavesTheReferenceRecord) {
             referenceFailed = true;
             ++faultsPerStage[progress.stage];
         }
-        testing::Harness t;
-        t.win.select(model == Model::TestRotor ? OptionButton::Option1 : OptionButton::Option2);
-        t.win.select(model == Model::Lagrange ? OptionButton::Option9 : OptionButton::Option8);
-        t.win.select(sinusoidal ? OptionButton::Option4 : OptionButton::Option5);
-        const Selections selections = ReadSelections(t.win);
-        const Outcome program = ProgramStep(before, selections, TakeTheStep);
+        const Outcome program = ProgramStep(before, WindowSelections(model, sinusoidal), TakeTheStep);
         ASSERT_EQ(program.failed, referenceFailed) << "trial " << trial;
         const std::vector<std::string> differences = RecordDifferences(expected, program.record);
         ASSERT_TRUE(differences.empty()) << "trial " << trial << ", field: reference / program\n"
@@ -428,11 +475,13 @@ std::string ModelName(const ::testing::TestParamInfo<Model>& info) {
         case Elastic: return "elastic";
         case Lagrange: return "lagrange";
         case TestRotor: return "test_rotor";
+        case Virtual: return "virtual";
     }
     return "?";
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, RandomRecordTest, ::testing::Values(Elastic, Lagrange, TestRotor), ModelName);
+INSTANTIATE_TEST_SUITE_P(Models, RandomRecordTest, ::testing::Values(Elastic, Lagrange, TestRotor, Virtual),
+                         ModelName);
 
 }  // namespace
 }  // namespace vendrimar

@@ -141,6 +141,41 @@ void Diffur3(SimState& s) {
     CrankAcceleration(s);
 }
 
+// The virtual-displacements model of the four methods: the exact reduced inertia and half its
+// derivative, the gas test by the crank pin stored last.
+void ExactVirtualDisplacements(SimState& s, const Selections& sel) {
+    s.fi1 = s.Y(1);
+    s.w1 = s.Y(6);
+    s.Fg = 0;
+    const double sin1 = chk(std::sin(s.fi1)), cos1 = chk(std::cos(s.fi1));
+    const double X1 = chk(cos1 * s.L1);
+    const double Y1 = chk(sin1 * s.L1);
+    const double L2x = checkedSqrt(s.L2 * s.L2 - Y1 * Y1);
+    const double u2 = chk(-X1 / chk(L2x));
+    const double u2sq = chk(u2 * u2);
+    const double du2 = chk(Y1 * (1 - u2sq) / L2x);
+    const double a2x = chk(Y1 * (u2 / 2 - 1));
+    const double da2x = chk(-X1 - (L2x * u2sq - Y1 * du2) / 2);
+    const double a2y = chk(X1 / 2);
+    const double da2y = chk(-Y1 / 2);
+    const double a3 = chk(Y1 * (u2 - 1));
+    const double da3 = chk(-X1 - L2x * u2sq + Y1 * du2);
+    set(s.Jpr, s.J1 + s.J2 * u2sq + s.m2 * (a2x * a2x + a2y * a2y) + s.m3 * (a3 * a3));
+    set(s.Jd, s.J2 * u2 * du2 + s.m2 * (a2x * da2x + a2y * da2y) + s.m3 * a3 * da3);
+    GasForce(s);
+    ResistingMoment(s, sel);
+    if (s.Fg != 0) {
+        s.X1 = X1;
+        s.Y1 = Y1;
+        s.L2x = L2x;
+        set(s.Ms, s.Ms + s.Fg * a3);
+    }
+    for (s.I = 1; s.I <= 5; ++s.I) s.F(s.I) = 0;
+    for (s.I = 7; s.I <= 10; ++s.I) s.F(s.I) = 0;
+    s.F(1) = s.w1;
+    set(s.F(6), ((-s.Ms) - cos1 * s.L1 * s.g * (s.m1 + s.m2) / 2 - (s.w1 * s.w1) * s.Jd) / chk(s.Jpr + s.J4));
+}
+
 void EvalDerivatives(SimState& s, const Selections& sel, Progress& p, int stage) {
     p.stage = stage;
     p.phase = Progress::Derivatives;
@@ -150,7 +185,10 @@ void EvalDerivatives(SimState& s, const Selections& sel, Progress& p, int stage)
     } else {
         if (sel.elastic) Diffur1(s, sel);
         if (sel.lagrange) Diffur2(s, sel);
-        if (sel.virtualDisplacements) Diffur3(s);
+        if (sel.virtualDisplacements) {
+            if (sel.allMethods) ExactVirtualDisplacements(s, sel);
+            else Diffur3(s);
+        }
     }
     p.phase = Progress::Increments;
 }

@@ -14,6 +14,7 @@ namespace vendrimar::reference {
 struct Selections {
     bool test = false, elastic = false, lagrange = false, virtualDisplacements = false;
     bool sinusoidalMoment = false;
+    bool allMethods = false;  // the virtual displacements' exact model instead of the reuse
 };
 
 // Where the step was when it stopped: the stage (1 to 4) and what it was doing.
