@@ -6,8 +6,9 @@
 namespace vendrimar::layout {
 
 // Composed piece by piece from the first paragraph on: sixteen paragraphs separated by an empty line
-// (CR LF CR LF); no line break after the last.
-std::string ComposeHelpText();
+// (CR LF CR LF); no line break after the last. With `allMethods` ("Все четыре метода" on) the
+// paragraphs on the methods describe all four and how they are switched on; the others are the same.
+std::string ComposeHelpText(bool allMethods = false);
 
 inline constexpr int kHelpParagraphs = 16;
 

@@ -136,7 +136,7 @@ void Form1::Command5_Click() { vendrimar::ClearGraphics(*sim_); }
 // a desktop without a window manager would leave to no window).
 void Form1::Command6_Click() {
     if (!about_) {
-        about_ = new Form2;
+        about_ = new Form2(allMethods());
         ops_->setAboutWindowLoaded(true);
         connect(about_, &Form2::unloaded, this, [this] {
             about_ = nullptr;

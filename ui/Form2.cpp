@@ -21,7 +21,7 @@ namespace {
 QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
+Form2::Form2(bool allMethods, QWidget* parent) : QWidget(parent, Qt::Window), allMethods_(allMethods) {
     vendrimar::ui::installAccessibleRoles();
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,7 +57,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void Form2::Form_Load() {
-    helpText_ = vendrimar::ui::composeHelpText();
+    helpText_ = vendrimar::ui::composeHelpText(allMethods_);
     // the box shows each CR LF as one line break
     QString shown = helpText_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

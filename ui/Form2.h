@@ -11,7 +11,8 @@ class QPushButton;
 class Form2 final : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(QWidget* parent = nullptr);
+    // `allMethods`: "Все четыре метода" is on as the window loads, and its help says so
+    explicit Form2(bool allMethods = false, QWidget* parent = nullptr);
 
     QPlainTextEdit* Text1 = nullptr;  // the help text; the user may edit it until the window closes
     QLabel* Label1 = nullptr;         // the credit line
@@ -25,5 +26,6 @@ protected:
 
 private:
     void Form_Load();
+    bool allMethods_ = false;
     QString helpText_;  // the text the Load handler composes
 };

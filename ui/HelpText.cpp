@@ -5,7 +5,7 @@
 
 namespace vendrimar::ui {
 
-QString composeHelpText() { return QString::fromStdString(layout::ComposeHelpText()); }
+QString composeHelpText(bool allMethods) { return QString::fromStdString(layout::ComposeHelpText(allMethods)); }
 
 const char* const kCreditLine = layout::kCreditLine.data();
 

@@ -7,8 +7,9 @@
 namespace vendrimar::ui {
 
 // The help text of the About window, composed piece by piece from the first paragraph on. Sixteen
-// paragraphs separated by an empty line (CR LF CR LF); no line break after the last.
-QString composeHelpText();
+// paragraphs separated by an empty line (CR LF CR LF); no line break after the last. With
+// `allMethods` the paragraphs on the methods describe all four.
+QString composeHelpText(bool allMethods = false);
 
 inline constexpr int kHelpParagraphs = layout::kHelpParagraphs;
 

@@ -230,7 +230,7 @@ void WebForm::Command5_Click() {
 void WebForm::Command6_Click() {
     if (ops_.aboutWindowLoaded()) return page_.openAbout({});  // brought to the front as it is
     ops_.setAboutWindowLoaded(true);
-    page_.openAbout(layout::ComposeHelpText());
+    page_.openAbout(layout::ComposeHelpText(ops_.allMethods()));
 }
 
 // --- the teacher's tools ---

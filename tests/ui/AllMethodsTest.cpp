@@ -3,6 +3,11 @@
 // set-up file that names a new method switching it on.
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +19,8 @@
 #include "lesson/SetUp.h"
 #include "lesson/SetUpFile.h"
 #include "ui/CommandLine.h"
+#include "ui/Form2.h"
+#include "ui/HelpText.h"
 #include "ui/LessonTools.h"
 
 using namespace vendrimar;
@@ -124,6 +131,46 @@ private slots:
         QVERIFY(item()->isChecked());
         QVERIFY(option(Option11)->isChecked());
         QCOMPARE(lesson::ReadSetUp(form->windowOps()).method, lesson::Method::FirstKind);
+    }
+
+    // About, loaded with the four methods on, describes all four and how to switch them: the paragraphs
+    // on the methods only, every caption it names the window's or the menu's; loaded with them off, the
+    // help stays as it was
+    void aboutDescribesTheFourMethodsWhenTheyAreOn() {
+        const QString off = ui::composeHelpText(), on = ui::composeHelpText(true);
+        const QStringList offParagraphs = off.split(QStringLiteral("\r\n\r\n")), onParagraphs = on.split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(onParagraphs.size(), ui::kHelpParagraphs);
+        QList<int> changed;
+        for (int i = 0; i < ui::kHelpParagraphs; ++i)
+            if (onParagraphs[i] != offParagraphs[i]) changed << i + 1;
+        QCOMPARE(changed, (QList<int>{1, 8, 10}));
+        QVERIFY(off.contains(QStringLiteral("пока недоступны")));
+        QVERIFY(!on.contains(QStringLiteral("недоступн")));
+        for (const char* named : {"<Даламбера (модифицированный)>", "<уравнений Лагранжа 2-го рода>",
+                                  "<возможных перемещений>", "<уравнений Лагранжа 1-го рода>", "<Все четыре метода>",
+                                  "--all-methods"})
+            QVERIFY2(onParagraphs[0].contains(QString::fromUtf8(named)), named);
+        QSet<QString> captions{item()->text()};
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) captions << b->text();
+        for (QGroupBox* f : form->findChildren<QGroupBox*>()) captions << f->title();
+        for (QLabel* l : form->findChildren<QLabel*>()) captions << l->text();
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("<([^<>]+)>")).globalMatch(QString(on).remove(QStringLiteral("<fi1 > 270>"))))
+            QVERIFY2(captions.contains(m.captured(1)), qPrintable(m.captured(1)));
+
+        auto aboutText = [this] {
+            form->controls().Command[6]->click();
+            const QString shown = form->aboutWindow()->Text1->toPlainText();
+            form->aboutWindow()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return shown;
+        };
+        const auto shown = [](QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+        QCOMPARE(aboutText(), shown(off));
+        item()->trigger();
+        QCOMPARE(aboutText(), shown(on));
+        item()->trigger();
+        QCOMPARE(aboutText(), shown(off));
     }
 
     // --all-methods for the window and for --batch; without it, off

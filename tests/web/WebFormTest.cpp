@@ -330,6 +330,14 @@ TEST_F(WebFormTest, TheAboutWindowCountsAsLoadedUntilClosed) {
     form.serve();
     ASSERT_EQ(page.aboutOpened.size(), 3u);
     EXPECT_EQ(page.aboutOpened[2], layout::ComposeHelpText());
+    // with the four methods on, a new load describes all four
+    page.queue.push_back({PageEvent::Kind::AboutClosed, "Form2", {}});
+    page.command("all-methods-on");
+    page.click("Command6");
+    form.serve();
+    ASSERT_EQ(page.aboutOpened.size(), 4u);
+    EXPECT_EQ(page.aboutOpened[3], layout::ComposeHelpText(true));
+    EXPECT_NE(page.aboutOpened[3], page.aboutOpened[2]);
 }
 
 }  // namespace
