@@ -14,8 +14,76 @@
 namespace VENDRIMAR_NS {
 namespace {
 
-// unknowns: the five accelerations, then the four multipliers
-constexpr int kUnknowns = 9;
+constexpr int kCoordinates = 5, kConstraints = 4;
+
+// The equations of motion with their constraints,
+//
+//     M·q'' + Φqᵀ·λ = Q,   Φq·q'' = c,
+//
+// for the accelerations q'' and the multipliers λ. M is diagonal, so q'' = M⁻¹·(Q − Φqᵀ·λ), and the
+// constraints leave four equations for the multipliers alone, the Schur complement of M:
+//
+//     (Φq·M⁻¹·Φqᵀ)·λ = Φq·M⁻¹·Q − c.
+//
+// Its matrix is symmetric and, for positive masses and independent constraints, positive definite;
+// it is solved with the same pivoting as any system, so that a zero pivot is the singular system's
+// error. A body without mass has no M⁻¹: then the whole system of nine is eliminated at once, where
+// the pivoting steps round the zero on M's diagonal.
+struct Motion {
+    double mass[kCoordinates];                     // M's diagonal
+    double jacobian[kConstraints][kCoordinates];  // Φq
+    double applied[kCoordinates];                  // Q
+    double constraint[kConstraints];               // c = γ − 2ω·Φ' − ω²·Φ
+};
+
+void SolveBySchurComplement(const Motion& m, double (&qdd)[kCoordinates], double (&lambda)[kConstraints]) {
+    double inverse[kCoordinates], accelerationOfQ[kCoordinates];
+    for (int k = 0; k < kCoordinates; ++k) {
+        inverse[k] = chk(1 / m.mass[k]);
+        accelerationOfQ[k] = chk(inverse[k] * m.applied[k]);
+    }
+    double a[kConstraints][kConstraints + 1];
+    for (int i = 0; i < kConstraints; ++i) {
+        for (int j = i; j < kConstraints; ++j) {
+            double sum = 0;
+            for (int k = 0; k < kCoordinates; ++k) sum = chk(sum + m.jacobian[i][k] * inverse[k] * m.jacobian[j][k]);
+            a[i][j] = a[j][i] = sum;
+        }
+        double rhs = 0;
+        for (int k = 0; k < kCoordinates; ++k) rhs = chk(rhs + m.jacobian[i][k] * accelerationOfQ[k]);
+        a[i][kConstraints] = chk(rhs - m.constraint[i]);
+    }
+    SolveLinearSystem(a, lambda);
+    for (int k = 0; k < kCoordinates; ++k) {
+        double force = m.applied[k];
+        for (int i = 0; i < kConstraints; ++i) force = chk(force - m.jacobian[i][k] * lambda[i]);
+        qdd[k] = chk(inverse[k] * force);
+    }
+}
+
+void SolveWhole(const Motion& m, double (&qdd)[kCoordinates], double (&lambda)[kConstraints]) {
+    constexpr int kUnknowns = kCoordinates + kConstraints;
+    double a[kUnknowns][kUnknowns + 1] = {};
+    for (int k = 0; k < kCoordinates; ++k) {
+        a[k][k] = m.mass[k];
+        a[k][kUnknowns] = m.applied[k];
+    }
+    for (int i = 0; i < kConstraints; ++i) {
+        for (int k = 0; k < kCoordinates; ++k) a[kCoordinates + i][k] = a[k][kCoordinates + i] = m.jacobian[i][k];
+        a[kCoordinates + i][kUnknowns] = m.constraint[i];
+    }
+    double x[kUnknowns];
+    SolveLinearSystem(a, x);
+    for (int k = 0; k < kCoordinates; ++k) qdd[k] = x[k];
+    for (int i = 0; i < kConstraints; ++i) lambda[i] = x[kCoordinates + i];
+}
+
+void Solve(const Motion& m, double (&qdd)[kCoordinates], double (&lambda)[kConstraints]) {
+    bool invertible = true;
+    for (double mass : m.mass) invertible = invertible && mass != 0;
+    if (invertible) SolveBySchurComplement(m, qdd, lambda);
+    else SolveWhole(m, qdd, lambda);
+}
 
 }  // namespace
 
@@ -54,34 +122,26 @@ void Diffur4(SimState& s, MomentLaw law) {
     const double rodX = chk(half * cos2 * w2sq), rodY = chk(half * sin2 * w2sq);
     const double gamma[4] = {chk(-rodX - X1 * w1sq), chk(-rodY - Y1 * w1sq), rodX, rodY};
 
-    // | M Φqᵀ ; Φq 0 | (q'', λ) = (Q, γ − 2ω·Φ' − ω²·Φ)
-    double a[kUnknowns][kUnknowns + 1] = {};
-    a[0][0] = chk(s.J1 + s.J4);
-    a[1][1] = s.J2;
-    a[2][2] = s.m2;
-    a[3][3] = s.m2;
-    a[4][4] = s.m3;
-    const double jacobian[4][5] = {
-        {Y1, chk(half * sin2), 1, 0, 0},
-        {-X1, chk(-half * cos2), 0, 1, 0},
-        {0, chk(-half * sin2), 1, 0, -1},
-        {0, chk(half * cos2), 0, 1, 0},
+    // M·q'' + Φqᵀ·λ = Q,  Φq·q'' = γ − 2ω·Φ' − ω²·Φ
+    Motion m{
+        .mass = {chk(s.J1 + s.J4), s.J2, s.m2, s.m2, s.m3},
+        .jacobian = {{Y1, chk(half * sin2), 1, 0, 0},
+                     {-X1, chk(-half * cos2), 0, 1, 0},
+                     {0, chk(-half * sin2), 1, 0, -1},
+                     {0, chk(half * cos2), 0, 1, 0}},
+        .applied = {chk(-s.m1 * s.g * s.L1 * cos1 / 2 - s.Ms), 0, 0, chk(-s.m2 * s.g), -s.Fg},
+        .constraint = {},
     };
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 5; ++j) a[5 + i][j] = a[j][5 + i] = jacobian[i][j];
-    a[0][kUnknowns] = chk(-s.m1 * s.g * s.L1 * cos1 / 2 - s.Ms);
-    a[3][kUnknowns] = chk(-s.m2 * s.g);
-    a[4][kUnknowns] = -s.Fg;
-    for (int i = 0; i < 4; ++i)
-        a[5 + i][kUnknowns] = chk(gamma[i] - (2 * kBaumgarteRate * rate[i] + (kBaumgarteRate * kBaumgarteRate) * phi[i]));
-    double x[kUnknowns];
-    SolveLinearSystem(a, x);
+    for (int i = 0; i < kConstraints; ++i)
+        m.constraint[i] = chk(gamma[i] - (2 * kBaumgarteRate * rate[i] + (kBaumgarteRate * kBaumgarteRate) * phi[i]));
+    double qdd[kCoordinates], lambda[kConstraints];
+    Solve(m, qdd, lambda);
 
     // the multipliers are the joint forces, without friction
-    set(s.F21X, x[5]);
-    set(s.F21Y, x[6]);
-    set(s.F23X, x[7]);
-    set(s.F23Y, x[8]);
+    set(s.F21X, lambda[0]);
+    set(s.F21Y, lambda[1]);
+    set(s.F23X, lambda[2]);
+    set(s.F23Y, lambda[3]);
     s.Fj21X = 0;
     s.Fj21Y = 0;
     s.Fj23X = 0;
@@ -97,7 +157,7 @@ void Diffur4(SimState& s, MomentLaw law) {
 
     // the coordinates' derivatives are the velocities; the velocities' are the solved accelerations
     for (s.I = 1; s.I <= 5; ++s.I) s.F(s.I) = s.Y(s.I + 5);
-    for (int k = 0; k < 5; ++k) s.F(6 + k) = x[k];
+    for (int k = 0; k < kCoordinates; ++k) s.F(6 + k) = qdd[k];
 }
 
 double ConstraintViolation(const SimState& s) {

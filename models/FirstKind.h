@@ -15,6 +15,9 @@
 //     | M   Φqᵀ | | q'' |   |  Q |
 //     | Φq  0   | |  λ  | = |  γ |,    γ = −(Φq q')q q' − 2·ω·Φ' − ω²·Φ.
 //
+// M being diagonal, the multipliers are solved first from the four equations of the Schur
+// complement Φq·M⁻¹·Φqᵀ, then the accelerations (FirstKind.cpp).
+//
 // λ is the force of the rod on the crank and on the piston, the elastic model's F21 and F23 as the
 // springs grow stiff: the rod feels −λ at its ends, crank and piston +λ. The multipliers are
 // therefore shown as F21X, F21Y, F23X, F23Y; friction there is none, so Fj21X … Fj23Y are 0.
