@@ -1,4 +1,5 @@
 #pragma once
+#include "control/StageObserver.h"
 #include "core/SimState.h"
 #include "core/WindowOps.h"
 #include "models/Models.h"
@@ -14,6 +15,7 @@ struct Selections {
     bool firstKind = false;             // Option11, which runs only with the four methods on
     bool allMethods = false;  // the four methods switched on: Option10 and Option11 run models of their own
     MomentLaw moment = MomentLaw::Constant;  // Option4 "Ms=M0*Sin(w0*T)" selected: Sinusoidal
+    StageObserver* stages = nullptr;  // told of every evaluation of a step; no window option
 };
 
 // The selections as the window shows them now.

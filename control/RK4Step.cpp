@@ -46,25 +46,31 @@ void WeightedSum(SimState& s) {
         set(s.Y(s.K), NewState(s.K1(s.K), s.K2(s.K), s.K3(s.K), s.K4(s.K), s.Y0(s.K)));
 }
 
+// The evaluation of one stage, and its observer told of it.
+void EvalStage(SimState& s, const Selections& sel, int stage) {
+    EvalDerivatives(s, sel);
+    if (sel.stages) sel.stages->evaluated(s, stage);
+}
+
 void StepStatementByStatement(SimState& s, const Selections& sel) {
     set(s.Tn, s.Tn + s.h);
     s.T = s.Tn;
     CopyStartPoint(s);
 
     // stage 1 at the start point
-    EvalDerivatives(s, sel);
+    EvalStage(s, sel, 1);
     StageIncrements<HalfWayTrial>(s, s.K1);
 
     // stages 2 and 3 at the half step
     set(s.T, s.h / 2 + s.Tn);
-    EvalDerivatives(s, sel);
+    EvalStage(s, sel, 2);
     StageIncrements<HalfWayTrial>(s, s.K2);
-    EvalDerivatives(s, sel);
+    EvalStage(s, sel, 3);
     StageIncrements<FullWayTrial>(s, s.K3);
 
     // stage 4 at the full step
     set(s.T, s.Tn + s.h);
-    EvalDerivatives(s, sel);
+    EvalStage(s, sel, 4);
     LastIncrements(s);
 
     WeightedSum(s);
@@ -73,7 +79,7 @@ void StepStatementByStatement(SimState& s, const Selections& sel) {
 }  // namespace
 
 void RK4Step(SimState& s, const Selections& sel) {
-    if (StraightLineStep(s, sel)) return;
+    if (!sel.stages && StraightLineStep(s, sel)) return;
     StepStatementByStatement(s, sel);
 }
 

@@ -83,9 +83,11 @@ struct WindowSelections {
     bool angleLimit = false;     // Check21 "fi1 > 270" ticked
 };
 
-WindowSelections ReadWindowSelections(WindowOps& win) {
+WindowSelections ReadWindowSelections(const Sim& sim) {
+    WindowOps& win = sim.win;
     WindowSelections w;
     w.step = ReadSelections(win);
+    w.step.stages = sim.stages;
     w.solution = win.optionValue(OptionButton::Option2);
     w.lagrange = win.optionValue(OptionButton::Option9) || CrankCarriesTheModel(w.step);
     w.angleLimit = win.checkValue(CheckBox::Check21) == 1;
@@ -137,7 +139,7 @@ void AdvanceSweep(Sim& sim) {
 
 RunEnd RunPasses(Sim& sim, Handler& armed) {
     SimState& s = sim.s;
-    WindowSelections selected = ReadWindowSelections(sim.win);
+    WindowSelections selected = ReadWindowSelections(sim);
     for (;;) {
         RK4Step(s, selected.step);
         AdvanceSweep(sim);
@@ -148,7 +150,7 @@ RunEnd RunPasses(Sim& sim, Handler& armed) {
         if (s.StopReq == 1) return RunEnd::Ended;
         const int loadedWindows = sim.win.doEvents();
         if (loadedWindows == 0 || !sim.win.mainWindowLoaded()) return RunEnd::Unloaded;
-        selected = ReadWindowSelections(sim.win);
+        selected = ReadWindowSelections(sim);
     }
 }
 

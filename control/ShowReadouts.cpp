@@ -1,6 +1,7 @@
 #include "control/ShowReadouts.h"
 
 #include "control/EvalDerivatives.h"
+#include "control/GuideForceNow.h"
 #include "core/BoxIO.h"
 #include "core/Readouts.h"
 
@@ -43,6 +44,7 @@ void ShowSolutionReadouts(Sim& sim) {
     shown.model = ModelInUse(sel);
     shown.sinusoidalMoment = sel.moment == MomentLaw::Sinusoidal;
     if (sel.firstKind) shown.constraintViolation = s.PhiMax;
+    if (sim.updates) shown.guideForce = GuideForceNow(s, sel);
     for (std::size_t row = 0; row < kReadouts.size(); ++row)
         if (kReadouts[row].written == Written::Update)
             Show(sim, shown, row, ReadoutValue(s, kReadouts[row].formed, kReadouts[row].field));

@@ -5,6 +5,7 @@
 
 #include "core/SimState.h"
 #include "core/Surface.h"
+#include "control/StageObserver.h"
 #include "control/UpdateSink.h"
 #include "core/WindowOps.h"
 
@@ -23,6 +24,7 @@ struct Sim {
     Surface& Picture2;  // oscillogram
     int runDepth = 0;   // calls of RunSolver now active
     UpdateSink* updates = nullptr;  // told of every Start and screen update: the run's recording
+    StageObserver* stages = nullptr;  // told of every evaluation of every step: the comparison's work
 };
 
 }  // namespace VENDRIMAR_NS

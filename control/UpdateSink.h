@@ -22,6 +22,7 @@ struct UpdateReadouts {
     RunModel model = RunModel::None;
     bool sinusoidalMoment = false;
     double constraintViolation = 0;  // the first kind's largest |Φ| since Start, m
+    double guideForce = 0;           // the solution mode's guide force on the piston, N = m3·g − F23Y
 
     void set(int column, double v) {
         value[column] = v;

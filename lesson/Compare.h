@@ -1,28 +1,19 @@
 #pragma once
-// `vendrimar --compare FILE --seconds S [--output OUT.csv]`: the set-up run once with each of the
-// four methods (the elastic model at the file's stiffness and friction), from the same initial
-// state, through the same Start and run loop as the window's, until model time S; each measured
-// against the exact rigid motion at the updates.
+// `vendrimar --compare FILE --seconds S [--output OUT.csv]`: the comparison of the four methods
+// (Comparison.h) as a table on standard output.
 //
-// The exact rigid motion is the virtual-displacements model (whose reduced inertia is exact)
-// integrated by the textbook Runge-Kutta step (stage times t, t + h/2, t + h) with the gas law of
-// the current crank pin, its state summed with compensation, at the step h/k: k starts at 2 and
-// doubles until halving the step changes no digit of the table (the deviations of h/k as printed
-// against those of h/(k/2)), at most to 64. A deviation below 1e-9 rad (rad/s) is printed as such:
-// the exact motion's own rounding would decide its digits.
-//
-// The table (on standard output): for each method the range of dE%, the largest deviations of fi1
-// and w1 from the exact motion, the largest joint force (elastic and first kind), the constraint
-// violation (the first kind's largest |Φ|; the elastic model's largest joint gap), the time per step.
-// The CSV file holds the same table and the four fi1(T) series beside the exact one.
+// The table: for each method the range of dE%, the largest work-energy residual |E − E0 − W|/E0, the
+// largest deviations of fi1 and w1 from the exact motion, the range of the guide's normal force, the
+// largest joint force (elastic and first kind), the constraint violation (the first kind's largest
+// |Φ|; the elastic model's largest joint gap), the time per step. A deviation below 1e-9 rad (rad/s)
+// is printed as such. The CSV file holds the same table and the four fi1(T) series beside the exact
+// one; the series of any other quantity, with each method's deviation, is WriteSeriesCsv's.
 
-#include <array>
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "lesson/SetUp.h"
+#include "lesson/Comparison.h"
 
 namespace vendrimar::lesson {
 
@@ -32,35 +23,17 @@ struct CompareRequest {
     std::optional<std::string> output;  // the CSV; none: the table alone, on standard output
 };
 
-struct MethodResult {
-    Method method = Method::Elastic;
-    std::string message;  // the run's message box, when it ended on one
-    std::vector<double> fi1, w1;  // at the updates
-    double dEMin = 0, dEMax = 0;  // per cent
-    double deviationFi1 = 0, deviationW1 = 0;  // rad, rad/s
-    std::optional<double> jointForce;  // N, the larger of |F21| and |F23|
-    std::optional<double> violation;   // m
-    double microsecondsPerStep = 0;
-};
-
-struct Comparison {
-    std::vector<double> times;      // the updates' Tn, s
-    std::vector<double> exactFi1, exactW1;
-    double step = 0;          // h of the set-up
-    int referenceDivisor = 0;  // the exact motion's step is h / this
-    bool referenceSettled = false;  // halving its step changed nothing the table shows
-    std::array<MethodResult, 4> methods;
-};
-
-// The runs and the exact motion; the reason when the set-up cannot be compared (its Start fails).
-struct CompareOutcome {
-    std::optional<Comparison> comparison;
-    std::string failure;
-};
-CompareOutcome CompareMethods(const LessonSetUp& setUp, double seconds);
+// The table's cells, a row per method, the header first.
+std::vector<std::vector<std::string>> ComparisonCells(const Comparison& c);
 
 void WriteComparisonTable(std::ostream& out, const Comparison& c);
 void WriteComparisonCsv(std::ostream& out, const Comparison& c);
+// The quantity's series: T, each method's and the exact motion's, then each method's deviation.
+void WriteSeriesCsv(std::ostream& out, const Comparison& c, std::size_t quantity);
+
+// Why the set-up cannot be compared until S, before anything runs (a step that is no positive
+// number, a time that is not, too many steps); nothing when it can.
+std::optional<std::string> CompareRefusal(const LessonSetUp& setUp, double seconds);
 
 // Exit statuses as --batch's: 0, 1 (a run or the writing failed), 2 (the command line or the file).
 int RunCompare(const CompareRequest& request, std::ostream& out, std::ostream& err);

@@ -25,6 +25,8 @@ constexpr std::string_view kMomentHeader = "момент сопротивлен�
 // A table with a run of the first kind has one more column: how far the rod's ends have come off
 // their pins, the largest since Start.
 constexpr std::string_view kViolationHeader = "нарушение связей (наибольшее с начала), м";
+// The last column, of every table: the guide's normal force on the piston (solution mode).
+constexpr std::string_view kGuideHeader = "N, сила направляющей (m3*g - F23Y), н";
 
 bool hasFirstKind(const RunRecording& recording) {
     for (std::size_t r = 0; r < recording.size(); ++r)
@@ -59,7 +61,7 @@ void writeHeader(std::ostream& out, const RunRecording& recording, const Dialect
     for (const Readout& r : kReadouts) out << columnHeader(r, test, solution) << d.separator;
     out << kModelHeader << d.separator << kMomentHeader;
     if (hasFirstKind(recording)) out << d.separator << kViolationHeader;
-    out << d.lineEnd;
+    out << d.separator << kGuideHeader << d.lineEnd;
 }
 
 // A comment line of the table, in one cell: a spreadsheet shows it in the first column, and
@@ -101,6 +103,8 @@ void writeBody(std::ostream& out, const RunRecording& recording, const Dialect& 
             out << d.separator;
             if (row.model == RunModel::FirstKind) out << formatReal(row.constraintViolation, buf);
         }
+        out << d.separator;
+        if (row.model != RunModel::Test && row.guideForce == row.guideForce) out << formatReal(row.guideForce, buf);
         out << d.lineEnd;
     }
     for (; next < changes.size(); ++next) writeChange(out, changes[next], d);

@@ -2,8 +2,9 @@
 // The recording as a table for a spreadsheet on a Russian-language desktop: numbers in the program's
 // own format (15 significant digits, decimal comma), a header row with names and units, then one
 // row per screen update, oldest first: a column for each read-out in the order of the read-out table
-// (T, the two columns of the window, then E0, which Start shows), then the model and the law. A cell
-// the update did not write stays empty.
+// (T, the two columns of the window, then E0, which Start shows), then the model and the law (and,
+// with a run of the first kind, its constraint violation), and last the guide's normal force on the
+// piston, N = m3·g − F23Y, which no box shows. A cell the update did not write stays empty.
 //
 // The CSV file (separator ";", UTF-8, CR LF) opens with a comment line recording the set-up the run
 // was started with; the header is its second line. The clipboard's text is tab-separated, the header

@@ -80,13 +80,14 @@ TEST_F(AllMethodsBatch, NewMethodsRunFromTheirSetUpAndTheFirstKindRecordsItsViol
 
     const std::string firstKind = run(Method::FirstKind);
     EXPECT_NE(firstKind.find(";уравнений Лагранжа 1-го рода;"), std::string::npos);
-    const auto header = firstKind.find("нарушение связей (наибольшее с начала), м\r\n");
+    const auto header = firstKind.find("нарушение связей (наибольшее с начала), м;");
     ASSERT_NE(header, std::string::npos);
     std::istringstream rows(firstKind.substr(firstKind.find('\n', header) + 1));
     double previous = 0;
     int count = 0;
     for (std::string row; std::getline(rows, row);) {
         if (!row.empty() && row.back() == '\r') row.pop_back();
+        row.erase(row.rfind(';'));  // the guide's force
         const auto v = parseReal(row.substr(row.rfind(';') + 1));
         ASSERT_TRUE(v) << row;
         EXPECT_GE(*v, previous);

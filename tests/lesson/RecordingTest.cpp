@@ -262,7 +262,7 @@ TEST_F(Recorded, TablesHoldTheSetUpTheHeaderAndEveryRowInTheProgramsFormat) {
         "T, с",     "fi1, град", "w1, рад/с", "fi2, град", "w2, рад/с", "VX1, м/с",   "VY1, м/с",
         "VX2, м/с", "VY2, м/с",  "VX3, м/с",  "dE, %",     "F21X, н",   "Fj21X, н",   "F21Y, н",
         "Fj21Y, н", "F23X, н",   "Fj23X, н",  "F23Y, н",   "Fj23Y, н",  "MJ1, н*м",   "MJ2, н*м",
-        "E0, Дж",   "модель",    "момент сопротивления"};
+        "E0, Дж",   "модель",    "момент сопротивления", "N, сила направляющей (m3*g - F23Y), н"};
     EXPECT_EQ(header, columns);
 
     for (std::size_t r = 0; r < recording.size(); ++r) {

@@ -24,8 +24,9 @@ def read(path):
 def check(table, rows):
     assert table.shape[0] == rows, table.shape
     assert list(table.columns[:3]) == ["T, с", "fi1, град", "w1, рад/с"], list(table.columns[:3])
-    assert list(table.columns[-2:]) == ["модель", "момент сопротивления"], list(table.columns[-2:])
-    numeric = table.columns[:-2]
+    assert list(table.columns[-3:]) == ["модель", "момент сопротивления", "N, сила направляющей (m3*g - F23Y), н"], \
+        list(table.columns[-3:])
+    numeric = list(table.columns[:-3]) + [table.columns[-1]]
     assert all(str(table[c].dtype) == "float64" for c in numeric), table.dtypes
     assert 0.05 <= table["T, с"].iloc[-1] < 0.0502, table["T, с"].iloc[-1]  # the first update at T >= 0,05
     assert (table["модель"] == "Даламбера (модифицированный)").all()
