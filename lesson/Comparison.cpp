@@ -291,6 +291,7 @@ void RunTasks(std::size_t count, unsigned threads, const std::function<void(std:
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < count;) task(i);
     };
+#ifdef __cpp_lib_jthread
     std::vector<std::jthread> helpers;
     for (unsigned t = 1; t < std::min<std::size_t>(threads, count); ++t) {
         try {
@@ -299,6 +300,9 @@ void RunTasks(std::size_t count, unsigned threads, const std::function<void(std:
             break;
         }
     }
+#else
+    (void)threads;  // the page's C++ library has no jthread, and the page one thread: all on this one
+#endif
     work();
 }
 
