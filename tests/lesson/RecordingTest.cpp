@@ -268,11 +268,15 @@ TEST_F(Recorded, TablesHoldTheSetUpTheHeaderAndEveryRowInTheProgramsFormat) {
     for (std::size_t r = 0; r < recording.size(); ++r) {
         const auto row = cells(csv[2 + r], ';');
         EXPECT_EQ(row, cells(tsv[1 + r], '\t'));
-        ASSERT_EQ(row.size(), 24u);
+        ASSERT_EQ(row.size(), 25u);
         for (int c = 0; c < kReadoutCount; ++c) EXPECT_EQ(row[c], shownText(recording.row(r).value[c]));
         EXPECT_EQ(row[21], t.win.texts[Text30]);  // E0, as Start showed it
         EXPECT_EQ(row[22], "уравнений Лагранжа 2-го рода");
         EXPECT_EQ(row[23], "Ms=M0");
+        // the guide carries the piston's weight and half the rod's, give or take their inertia
+        const auto guide = parseReal(row[24]);
+        ASSERT_TRUE(guide) << row[24];
+        EXPECT_NEAR(*guide, 3 * 9.81 + 2 * 9.81 / 2, 10);
     }
     // the last row is what the boxes show now: 15 significant digits with a decimal comma
     const auto last = cells(csv.back(), ';');
@@ -404,7 +408,7 @@ std::string_view unitOfKind(std::string_view symbol) {
 
 // Every column of the header, not a few: each read-out's column is named by the symbol its box is
 // labelled with, followed by the unit of the quantity's kind; the box's number and the column's
-// agree at every update; the last two columns are the model and the law.
+// agree at every update; then come the model, the law and the guide's force.
 TEST_F(Recorded, EveryColumnIsNamedByItsBoxsSymbolAndTheUnitOfItsKind) {
     stopAfter(3);
     Start(t.sim);
@@ -412,7 +416,7 @@ TEST_F(Recorded, EveryColumnIsNamedByItsBoxsSymbolAndTheUnitOfItsKind) {
     WriteCsv(csvOut, recording, ByteOrderMark::Omitted);
     const auto lines = splitLines(csvOut.str(), "\r\n");
     const auto header = cells(lines[1], ';');
-    ASSERT_EQ(header.size(), kReadouts.size() + 2);
+    ASSERT_EQ(header.size(), kReadouts.size() + 3);
     const auto last = cells(lines.back(), ';');
     for (std::size_t c = 0; c < kReadouts.size(); ++c) {
         const std::string& name = header[c];
