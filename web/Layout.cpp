@@ -13,6 +13,7 @@
 #include "layout/ControlHelp.h"
 #include "layout/MainWindow.h"
 #include "web/Json.h"
+#include "web/PageTexts.h"
 #include "web/SketchSvg.h"
 
 namespace vendrimar::web {
@@ -197,6 +198,9 @@ std::string LayoutJson() {
     j.endArray();
     about(j);
     menus(j);
+    j.key("texts").beginObject();
+    for (const PageText& t : kPageTexts) j.key(t.key).value(t.text);
+    j.endObject();
     j.endObject();
     return j.str();
 }

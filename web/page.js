@@ -15,6 +15,7 @@ var VendrimarPage = (function () {
   var boxes = {}, options = {}, checks = {}, pictures = {};
   var form = null, fileLimit = 0, mainLoaded = true;
   var legendSvg = '', legendLayer = null;
+  var pageTexts = {};  // the page's own texts, from the program (web/PageTexts.h)
 
   function el(tag, attrs, text) {
     var e = document.createElement(tag);
@@ -107,7 +108,7 @@ var VendrimarPage = (function () {
     form.style.height = layout.height + 'px';
     form.setAttribute('aria-label', layout.title);
     document.title = layout.title;
-    var frames = {};
+    var frames = {}, lastInTabOrder = [];
     // in the page's order: what is drawn behind first, then the controls in the tab order
     layout.controls.forEach(function (c) {
       var e;
@@ -148,7 +149,8 @@ var VendrimarPage = (function () {
           e.addEventListener('click', function () { post(EVENT.Click, c.id); });
           break;
         case 'picture':
-          e = el('canvas', { id: c.id, class: 'picture', width: c.w, height: c.h, role: 'img' });
+          // focusable, for the keyboard's context menu; last in the tab order (see below)
+          e = el('canvas', { id: c.id, class: 'picture', width: c.w, height: c.h, role: 'img', tabindex: '0' });
           pictures[c.number] = e;
           if (c.number === 2) {  // the legend's layer over the oscillogram, transparent for the mouse
             legendLayer = el('div', { class: 'legend', 'aria-hidden': 'true' });
@@ -168,19 +170,28 @@ var VendrimarPage = (function () {
       if (c.tip) e.title = c.tip;
       if (c.name && c.kind !== 'check') e.setAttribute('aria-label', c.name);
       if (c.description) e.setAttribute('aria-description', c.description);
-      form.appendChild(e);
-      if (c.kind === 'picture' && c.number === 2) form.appendChild(legendLayer);
+      if (c.kind === 'picture') lastInTabOrder.push(e);
+      else form.appendChild(e);
+      if (c.kind === 'picture' && c.number === 2) lastInTabOrder.push(legendLayer);
       if (c.frame) {
         var owns = frames[c.frame].getAttribute('aria-owns');
         frames[c.frame].setAttribute('aria-owns', (owns ? owns + ' ' : '') + c.id);
       }
     });
+    // the pictures after the desktop's tab stops, so that Tab walks those first
+    lastInTabOrder.forEach(function (e) { form.appendChild(e); });
+    // A right click, Shift+F10 or the Menu key on any control but a text box (which has the browser's
+    // own menu, as a box on the desktop has its own) opens the window's menu, as on the desktop.
     form.addEventListener('contextmenu', function (ev) {
-      if (ev.target === form || ev.target.classList.contains('label') || ev.target.classList.contains('frame'))
-        openMenu(ev, menus.window);
+      if (ev.target.classList.contains('text')) return;
+      openMenu(ev, menus.window);
     });
     buildAbout(layout.about);
     menus = layout.menus;
+    pageTexts = layout.texts;
+    menus.window = menus.window.concat([null, { text: pageTexts.fitted, tip: pageTexts.fittedTip, tick: 'toggle', command: 'page-fit', page: true }]);
+    ticked['page-fit'] = sizing.fitted;
+    startSizing();
     allEntries = [].concat(menus.picture1, menus.picture2, menus.window).filter(function (e) { return e && e.keys; });
   }
 
@@ -204,6 +215,59 @@ var VendrimarPage = (function () {
     close.textContent = a.close.caption;
     close.title = a.close.tip;
     close.addEventListener('click', closeAbout);
+  }
+
+  // --- the window's size: fitted to the browser's area, or the desktop's exact size ---
+  //
+  // Fitted (as the page opens), the window and its dialogs are enlarged or reduced by the largest
+  // factor at which the window fits the browser's area, as the desktop's --scale fit finds it: in
+  // steps of a quarter of a device pixel per pixel of the window, so that at every fourth step a
+  // picture's pixel is a whole square of device pixels and between them the blocks repeat evenly.
+  // The pictures keep their own pixels and are shown without smoothing (each pixel a sharp block of
+  // device pixels); only below one device pixel a pixel are they smoothed, so that no point of a trace
+  // is dropped. The texts and the sketch are laid out again at the factor and stay sharp.
+  var sizing = { fitted: true, factor: 1, natural: null };
+  var kMinFactor = 0.25, kFactorSteps = 4;
+  function fittingFactor() {
+    var area = document.documentElement;
+    var room = Math.min(area.clientWidth / sizing.natural.width, area.clientHeight / sizing.natural.height);
+    var step = 1 / (kFactorSteps * (window.devicePixelRatio || 1));
+    return Math.max(kMinFactor, Math.floor(room / step + 1e-9) * step);
+  }
+  function applySize() {
+    var win = document.getElementById('window');
+    var f = sizing.fitted ? fittingFactor() : 1;
+    sizing.factor = f;
+    win.style.zoom = f === 1 ? '' : String(f);
+    document.getElementById('message').style.zoom = win.style.zoom;
+    win.classList.toggle('reduced', f * (window.devicePixelRatio || 1) < 1);
+    // fitted, the window is centred and the page never scrolls
+    document.documentElement.classList.toggle('fitted', sizing.fitted && f > kMinFactor);
+    closeMenu();
+    placeAbout();
+  }
+  function setFitted(on) {
+    sizing.fitted = on;
+    ticked['page-fit'] = on;
+    applySize();
+  }
+  // the window's size at factor 1, margins included, measured once; then fitted, and again at every
+  // change of the browser's area, its zoom or the screen's density
+  function startSizing() {
+    var win = document.getElementById('window');
+    var r = win.getBoundingClientRect(), margin = parseFloat(getComputedStyle(win).marginTop) || 0;
+    sizing.natural = { width: r.width + 2 * margin, height: r.height + 2 * margin };
+    window.addEventListener('resize', applySize);
+    (function watchDensity() {
+      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      query.addEventListener('change', function once() {
+        query.removeEventListener('change', once);
+        applySize();
+        watchDensity();
+      });
+    })();
+    document.getElementById('titlebar').addEventListener('dblclick', function () { setFitted(!sizing.fitted); });
+    applySize();
   }
 
   // --- what the program shows ---
@@ -301,13 +365,25 @@ var VendrimarPage = (function () {
       help.value = text.replace(/\r\n/g, '\n');
       help.setSelectionRange(0, 0);
       help.scrollTop = 0;
-      // the desktop's place on the screen, here from the main window's corner
-      var r = form.getBoundingClientRect();
-      d.style.left = (r.left + window.scrollX + aboutPlace.x) + 'px';
-      d.style.top = (r.top + window.scrollY + aboutPlace.y) + 'px';
       d.show();
+      placeAbout();
     }
     document.getElementById('about-close').focus();
+  }
+  // The desktop's place on the screen, here from the main window's corner at the window's factor,
+  // moved back inside the browser's area where it would reach past its edge (the upper-left corner
+  // wins), so that «Закрыть» is always in sight.
+  function placeAbout() {
+    var d = document.getElementById('about');
+    if (!d.open) return;
+    var f = sizing.factor, area = document.documentElement;
+    d.style.zoom = f === 1 ? '' : String(f);
+    var r = form.getBoundingClientRect(), size = d.getBoundingClientRect();
+    var left = Math.max(0, Math.min(r.left + aboutPlace.x * f, area.clientWidth - size.width));
+    var top = Math.max(0, Math.min(r.top + aboutPlace.y * f, area.clientHeight - size.height));
+    // a zoomed element's own lengths are zoomed too
+    d.style.left = (left + window.scrollX) / f + 'px';
+    d.style.top = (top + window.scrollY) / f + 'px';
   }
   function closeAbout() {
     var d = document.getElementById('about');
@@ -323,7 +399,9 @@ var VendrimarPage = (function () {
 
   function run(entry, entries) {
     closeMenu();
-    if (entry.tick === 'radio') {  // one of its menu's radio entries
+    if (entry.page) {  // the page's own: the window's size
+      if (entry.command === 'page-fit') setFitted(!sizing.fitted);
+    } else if (entry.tick === 'radio') {  // one of its menu's radio entries
       entries.forEach(function (e) { if (e && e.tick === 'radio') ticked[e.command] = false; });
       ticked[entry.command] = true;
       post(EVENT.Command, entry.command);
@@ -359,7 +437,11 @@ var VendrimarPage = (function () {
         var sub = menuElement(entry.submenu);
         sub.classList.add('submenu');
         item.appendChild(sub);
-        item.addEventListener('click', function (ev) { ev.stopPropagation(); sub.classList.toggle('shown'); });
+        item.addEventListener('click', function (ev) {
+          ev.stopPropagation();
+          if (ev.target === item || !sub.contains(ev.target)) toggleSubmenu(item, sub, !sub.classList.contains('shown'));
+        });
+        item.addEventListener('mouseenter', function () { placeSubmenu(item, sub); });
       } else {
         item.addEventListener('click', function (ev) { ev.stopPropagation(); run(entry, entries); });
       }
@@ -370,42 +452,90 @@ var VendrimarPage = (function () {
     });
     m.addEventListener('keydown', function (ev) {
       var items = Array.prototype.filter.call(m.children, function (c) { return c.classList.contains('item'); });
-      var i = items.indexOf(document.activeElement);
-      if (ev.key === 'ArrowDown' || ev.key === 'ArrowUp') {
-        ev.preventDefault();
-        ev.stopPropagation();
-        var n = items.length;
-        items[(i + (ev.key === 'ArrowDown' ? 1 : n - 1) + n) % n].focus();
+      var i = items.indexOf(document.activeElement), n = items.length;
+      var to = ev.key === 'ArrowDown' ? (i + 1) % n : ev.key === 'ArrowUp' ? (i + n - 1) % n
+        : ev.key === 'Home' ? 0 : ev.key === 'End' ? n - 1 : -1;
+      var current = items[i], sub = current && current.querySelector(':scope > .submenu');
+      if (to >= 0) {
+        items[to].focus({ preventScroll: true });
+      } else if (ev.key === 'ArrowRight' && sub) {
+        toggleSubmenu(current, sub, true);
+      } else if ((ev.key === 'ArrowLeft' || ev.key === 'Escape') && m.classList.contains('submenu')) {
+        m.classList.remove('shown');
+        m.parentNode.focus({ preventScroll: true });
+      } else {
+        return;
       }
+      ev.preventDefault();
+      ev.stopPropagation();
     });
     return m;
   }
+  function toggleSubmenu(item, sub, show) {
+    placeSubmenu(item, sub);
+    sub.classList.toggle('shown', show);
+    var first = show && sub.querySelector('.item');
+    if (first) first.focus({ preventScroll: true });
+  }
+  // A submenu opens to the right of its entry, or to the left where the area ends, and moves up as
+  // far as it would reach past the area's bottom.
+  function placeSubmenu(item, sub) {
+    var area = document.documentElement, r = item.getBoundingClientRect();
+    sub.style.visibility = 'hidden';
+    sub.style.top = '';
+    sub.classList.add('measured');
+    var size = sub.getBoundingClientRect();
+    sub.classList.remove('measured');
+    sub.style.visibility = '';
+    sub.classList.toggle('leftward', r.right + size.width > area.clientWidth && r.left - size.width >= 0);
+    var below = r.top + size.height - area.clientHeight;
+    if (below > 0) sub.style.top = (-4 - below) / menuZoom() + 'px';
+  }
 
-  var openedMenu = null;
+  // A menu opens where the click is, or from the keyboard at the focused control, within the
+  // browser's area: flipped up or left where it would reach past an edge. It is fixed to the area and
+  // takes the focus without scrolling the page; closed, it gives the focus back.
+  var openedMenu = null, focusBeforeMenu = null;
+  function menuZoom() { return Math.max(1, sizing.factor); }  // as large as the window, at least as the browser's
   function openMenu(ev, entries) {
     ev.preventDefault();
     ev.stopPropagation();
     if (!mainLoaded || messageIsOpen) return;
     closeMenu();
+    focusBeforeMenu = document.activeElement;
     openedMenu = menuElement(entries);
+    var z = menuZoom();
+    openedMenu.style.zoom = z === 1 ? '' : String(z);
+    openedMenu.style.visibility = 'hidden';
     document.body.appendChild(openedMenu);
     var x = ev.clientX, y = ev.clientY;
-    if (ev.clientX === 0 && ev.clientY === 0 && ev.target.getBoundingClientRect) {  // from the keyboard
+    var fromKeys = ev.button === -1 || (ev.clientX === 0 && ev.clientY === 0);
+    if (fromKeys && ev.target.getBoundingClientRect) {  // Shift+F10 or the Menu key
       var r = ev.target.getBoundingClientRect();
-      x = r.left + 4;
-      y = r.top + 4;
+      x = r.left + Math.min(4 * z, r.width / 2);
+      y = r.top + Math.min(4 * z, r.height / 2);
     }
-    openedMenu.style.left = (x + window.scrollX) + 'px';
-    openedMenu.style.top = (y + window.scrollY) + 'px';
+    var area = document.documentElement, size = openedMenu.getBoundingClientRect();
+    if (x + size.width > area.clientWidth) x = Math.max(0, x - size.width);
+    if (y + size.height > area.clientHeight) y = Math.max(0, y - size.height);
+    openedMenu.style.left = x / z + 'px';
+    openedMenu.style.top = y / z + 'px';
+    openedMenu.style.visibility = '';
     var first = openedMenu.querySelector('.item');
-    if (first) first.focus();
+    if (first) first.focus({ preventScroll: true });
   }
   function closeMenu() {
-    if (openedMenu) openedMenu.remove();
+    if (!openedMenu) return;
+    var hadFocus = openedMenu.contains(document.activeElement);
+    openedMenu.remove();
     openedMenu = null;
+    if (hadFocus && focusBeforeMenu && focusBeforeMenu.isConnected) focusBeforeMenu.focus({ preventScroll: true });
   }
   document.addEventListener('click', closeMenu);
-  document.addEventListener('scroll', closeMenu, true);
+  // the page scrolled by the user takes the menu's place away; opening a menu never scrolls it
+  document.addEventListener('scroll', function (ev) {
+    if (!openedMenu || !openedMenu.contains(ev.target)) closeMenu();
+  }, true);
 
   // the run buttons' function keys and the tools' shortcuts, from anywhere in the window
   var runKeys = { F5: 'Command1', F6: 'Command2', F7: 'Command3', F8: 'Command10' };
