@@ -4,9 +4,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <system_error>
+
+#include "core/Language.h"
 
 namespace vendrimar {
 namespace {
@@ -19,13 +22,14 @@ std::string_view trimBlanks(std::string_view t) {
     return t;
 }
 
-// True when t is  [sign] digits [, digits] [(E|e) [sign] digits]  with at least one mantissa digit.
-bool isWellFormed(std::string_view t) {
+// True when t is  [sign] digits [, digits] [(E|e) [sign] digits]  with at least one mantissa digit,
+// the separator one of the decimals given.
+bool isWellFormed(std::string_view t, std::string_view decimals) {
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     int mantissaDigits = 0;
     while (i < t.size() && isDigit(t[i])) ++i, ++mantissaDigits;
-    if (i < t.size() && t[i] == ',') {
+    if (i < t.size() && decimals.find(t[i]) != std::string_view::npos) {
         ++i;
         while (i < t.size() && isDigit(t[i])) ++i, ++mantissaDigits;
     }
@@ -42,9 +46,20 @@ bool isWellFormed(std::string_view t) {
 
 }  // namespace
 
-std::optional<double> parseReal(std::string_view text) {
+std::string_view currentDecimal() {
+    static constexpr auto decimals = [] {
+        std::array<char, kLanguageCount> d{};
+        for (std::size_t i = 0; i < kLanguageCount; ++i) d[i] = kLanguages[i].decimal;
+        return d;
+    }();
+    return {&decimals[static_cast<std::size_t>(CurrentLanguage())], 1};
+}
+
+std::optional<double> parseReal(std::string_view text) { return parseReal(text, currentDecimal()); }
+
+std::optional<double> parseReal(std::string_view text, std::string_view decimals) {
     const std::string_view t = trimBlanks(text);
-    if (!isWellFormed(t)) return std::nullopt;
+    if (!isWellFormed(t, decimals)) return std::nullopt;
 
     // Short texts (every real input) are converted in a stack buffer, so reading a box allocates
     // nothing; only an absurdly long one takes the heap.
@@ -59,7 +74,7 @@ std::optional<double> parseReal(std::string_view text) {
     // std::from_chars does where the standard library has it; it wants a point for the comma and no
     // plus sign
     const std::string_view unsigned_ = t.front() == '+' ? t.substr(1) : t;
-    for (std::size_t i = 0; i < unsigned_.size(); ++i) c[i] = unsigned_[i] == ',' ? '.' : unsigned_[i];
+    for (std::size_t i = 0; i < unsigned_.size(); ++i) c[i] = unsigned_[i] == ',' ? '.' : unsigned_[i];  // the separator was checked
 
     double v = 0;
     const auto [end, ec] = fast_float::from_chars(c, c + unsigned_.size(), v, fast_float::chars_format::general);
@@ -70,8 +85,10 @@ std::optional<double> parseReal(std::string_view text) {
     return v;
 }
 
-std::optional<int> parseInt16(std::string_view text) {
-    const std::optional<double> v = parseReal(text);
+std::optional<int> parseInt16(std::string_view text) { return parseInt16(text, currentDecimal()); }
+
+std::optional<int> parseInt16(std::string_view text, std::string_view decimals) {
+    const std::optional<double> v = parseReal(text, decimals);
     if (!v) return std::nullopt;
     const double rounded = std::nearbyint(*v);  // the default rounding: to nearest, halves to even
     if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
@@ -79,6 +96,10 @@ std::optional<int> parseInt16(std::string_view text) {
 }
 
 std::string_view formatReal(double value, char (&buf)[kRealTextSize]) {
+    return formatReal(value, buf, currentDecimal().front());
+}
+
+std::string_view formatReal(double value, char (&buf)[kRealTextSize], char decimal) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     if (value == 0.0) return "0";  // negative zero included
@@ -88,7 +109,7 @@ std::string_view formatReal(double value, char (&buf)[kRealTextSize]) {
     const auto res = fmt::format_to_n(buf, kRealTextSize, FMT_STRING("{:.15G}"), value);
     const std::size_t size = std::min<std::size_t>(res.size, kRealTextSize);
     for (std::size_t i = 0; i < size; ++i) {
-        if (buf[i] == '.') buf[i] = ',';
+        if (buf[i] == '.') buf[i] = decimal;
     }
     return {buf, size};
 }

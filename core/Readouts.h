@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/Language.h"
 #include "core/SimState.h"
 #include "core/Surface.h"
 #include "core/WindowOps.h"
@@ -44,17 +45,17 @@ enum class Placement {
 // A trace colour and how a tooltip names its dots ("красные точки").
 struct TraceColour {
     Colour rgb;
-    std::string_view name;
+    Phrase name;
 };
-inline constexpr TraceColour kTraceBlack{kColour1, "чёрные"};
-inline constexpr TraceColour kTraceRed{RGB(250, 0, 0), "красные"};
-inline constexpr TraceColour kTraceDarkRed{RGB(180, 0, 0), "тёмно-красные"};
-inline constexpr TraceColour kTraceGreen{RGB(0, 250, 0), "зелёные"};
-inline constexpr TraceColour kTraceDarkGreen{RGB(0, 180, 0), "тёмно-зелёные"};
-inline constexpr TraceColour kTraceMomentGreen{RGB(0, 230, 0), "зелёные"};
-inline constexpr TraceColour kTraceBlue{RGB(0, 0, 250), "синие"};
-inline constexpr TraceColour kTraceDarkBlue{RGB(0, 0, 180), "тёмно-синие"};
-inline constexpr TraceColour kTraceGrey{RGB(200, 200, 200), "светло-серые"};
+inline constexpr TraceColour kTraceBlack{kColour1, {"чёрные", "black"}};
+inline constexpr TraceColour kTraceRed{RGB(250, 0, 0), {"красные", "red"}};
+inline constexpr TraceColour kTraceDarkRed{RGB(180, 0, 0), {"тёмно-красные", "dark red"}};
+inline constexpr TraceColour kTraceGreen{RGB(0, 250, 0), {"зелёные", "green"}};
+inline constexpr TraceColour kTraceDarkGreen{RGB(0, 180, 0), {"тёмно-зелёные", "dark green"}};
+inline constexpr TraceColour kTraceMomentGreen{RGB(0, 230, 0), {"зелёные", "green"}};
+inline constexpr TraceColour kTraceBlue{RGB(0, 0, 250), {"синие", "blue"}};
+inline constexpr TraceColour kTraceDarkBlue{RGB(0, 0, 180), {"тёмно-синие", "dark blue"}};
+inline constexpr TraceColour kTraceGrey{RGB(200, 200, 200), {"светло-серые", "light grey"}};
 
 // The check box that plots nothing: rows without a trace.
 inline constexpr CheckBox kNoCheck = static_cast<CheckBox>(0);
@@ -69,9 +70,9 @@ struct Trace {
 
 struct Readout {
     TextBox box;
-    std::string_view label;   // beside the box; a trace's name in tooltips and in the set-up file
+    Phrase label;             // beside the box; a trace's name in tooltips and (Russian) in the set-up file
     std::string_view symbol;  // the data table's column is "symbol, unit"
-    std::string_view unit;    // of the number shown, as the data table writes it
+    Phrase unit;              // of the number shown, as the data table writes it
     Formed formed;            // in the solution mode
     double SimState::*field;
     Written written = Written::Update;
@@ -81,11 +82,11 @@ struct Readout {
     Formed testFormed = Formed::None;
     double SimState::*testField = nullptr;
     int testOrder = 0;
-    std::string_view testMeaning;
+    Phrase testMeaning;
 
     Trace trace;
 
-    constexpr Readout inTest(Formed f, double SimState::*of, int order, std::string_view meaning = {}) const {
+    constexpr Readout inTest(Formed f, double SimState::*of, int order, Phrase meaning = {}) const {
         Readout r = *this;
         r.testFormed = f;
         r.testField = of;
@@ -113,7 +114,7 @@ using enum TextBox;
 using enum CheckBox;
 using enum Formed;
 using enum Placement;
-constexpr Readout shown(TextBox box, std::string_view label, std::string_view symbol, std::string_view unit,
+constexpr Readout shown(TextBox box, Phrase label, std::string_view symbol, Phrase unit,
                         Formed formed, double S::*field) {
     Readout r{};
     r.box = box;
@@ -130,36 +131,36 @@ inline constexpr bool kTicked = true;
 inline constexpr auto kReadouts = [] {
     using namespace readouts_detail;
     return std::to_array<Readout>({
-        shown(Text10, "T, с", "T", "с", Field, &S::T).inTest(Field, &S::T, 5),
-        shown(Text31, "fi1", "fi1", "град", Degrees, &S::fi1)
-            .inTest(Field, &S::fi1, 1, "угол ротора, рад")
+        shown(Text10, {"T, с", "T, s"}, "T", {"с", "s"}, Field, &S::T).inTest(Field, &S::T, 5),
+        shown(Text31, Phrase("fi1"), "fi1", {"град", "deg"}, Degrees, &S::fi1)
+            .inTest(Field, &S::fi1, 1, {"угол ротора, рад", "rotor angle, rad"})
             .plotted(Check11, Scaled, &S::Mfi1, kTraceBlack, kTicked),
-        shown(Text32, "w1", "w1", "рад/с", Field, &S::w1)
+        shown(Text32, Phrase("w1"), "w1", {"рад/с", "rad/s"}, Field, &S::w1)
             .inTest(Field, &S::w1, 2)
             .plotted(Check12, Scaled, &S::Mw, kTraceRed, kTicked),
-        shown(Text33, "fi2", "fi2", "град", Degrees, &S::fi2).plotted(Check13, Scaled, &S::Mfi2, kTraceBlack, kTicked),
-        shown(Text34, "w2", "w2", "рад/с", Field, &S::w2).plotted(Check14, Scaled, &S::Mw, kTraceGreen, kTicked),
-        shown(Text35, "VX1", "VX1", "м/с", Field, &S::VX1)
-            .inTest(Field, &S::J1, 3, "J1 ротора, кг*м^2")
+        shown(Text33, Phrase("fi2"), "fi2", {"град", "deg"}, Degrees, &S::fi2).plotted(Check13, Scaled, &S::Mfi2, kTraceBlack, kTicked),
+        shown(Text34, Phrase("w2"), "w2", {"рад/с", "rad/s"}, Field, &S::w2).plotted(Check14, Scaled, &S::Mw, kTraceGreen, kTicked),
+        shown(Text35, Phrase("VX1"), "VX1", {"м/с", "m/s"}, Field, &S::VX1)
+            .inTest(Field, &S::J1, 3, {"J1 ротора, кг*м^2", "rotor J1, kg·m²"})
             .plotted(Check15, Scaled, &S::Mw, kTraceRed),
-        shown(Text36, "VY1", "VY1", "м/с", Field, &S::VY1).plotted(Check16, Scaled, &S::Mw, kTraceDarkRed),
-        shown(Text37, "VX2", "VX2", "м/с", Field, &S::VX2).plotted(Check17, Scaled, &S::Mw, kTraceGreen),
-        shown(Text38, "VY2", "VY2", "м/с", Field, &S::VY2).plotted(Check18, Scaled, &S::Mw, kTraceDarkGreen),
-        shown(Text39, "VX3", "VX3", "м/с", Field, &S::VX3).plotted(Check19, Scaled, &S::Mw, kTraceDarkBlue),
-        shown(Text40, "dE%", "dE", "%", EnergyError, &S::E).plotted(Check20, Percent, nullptr, kTraceGrey),
-        shown(Text41, "F21X", "F21X", "н", Field, &S::F21X).plotted(Check1, Scaled, &S::MF, kTraceBlue),
-        shown(Text42, "Fj21X", "Fj21X", "н", Field, &S::Fj21X).plotted(Check2, Scaled, &S::MF, kTraceBlue),
-        shown(Text43, "F21Y", "F21Y", "н", Field, &S::F21Y).plotted(Check3, Scaled, &S::MF, kTraceDarkBlue),
-        shown(Text44, "Fj21Y", "Fj21Y", "н", Field, &S::Fj21Y).plotted(Check4, Scaled, &S::MF, kTraceDarkBlue),
-        shown(Text45, "F23X", "F23X", "н", Field, &S::F23X).plotted(Check5, Scaled, &S::MF, kTraceBlue),
-        shown(Text46, "Fj23X", "Fj23X", "н", Field, &S::Fj23X).plotted(Check6, Scaled, &S::MF, kTraceBlue),
-        shown(Text47, "F23Y", "F23Y", "н", Field, &S::F23Y).plotted(Check7, Scaled, &S::MF, kTraceDarkBlue),
-        shown(Text48, "Fj23Y", "Fj23Y", "н", Field, &S::Fj23Y).plotted(Check8, Scaled, &S::MF, kTraceDarkBlue),
-        shown(Text49, "MJ1", "MJ1", "н*м", Field, &S::MJ1)
-            .inTest(Negated, &S::Ms, 4, "момент на роторе, н*м")
+        shown(Text36, Phrase("VY1"), "VY1", {"м/с", "m/s"}, Field, &S::VY1).plotted(Check16, Scaled, &S::Mw, kTraceDarkRed),
+        shown(Text37, Phrase("VX2"), "VX2", {"м/с", "m/s"}, Field, &S::VX2).plotted(Check17, Scaled, &S::Mw, kTraceGreen),
+        shown(Text38, Phrase("VY2"), "VY2", {"м/с", "m/s"}, Field, &S::VY2).plotted(Check18, Scaled, &S::Mw, kTraceDarkGreen),
+        shown(Text39, Phrase("VX3"), "VX3", {"м/с", "m/s"}, Field, &S::VX3).plotted(Check19, Scaled, &S::Mw, kTraceDarkBlue),
+        shown(Text40, Phrase("dE%"), "dE", Phrase("%"), EnergyError, &S::E).plotted(Check20, Percent, nullptr, kTraceGrey),
+        shown(Text41, Phrase("F21X"), "F21X", {"н", "N"}, Field, &S::F21X).plotted(Check1, Scaled, &S::MF, kTraceBlue),
+        shown(Text42, Phrase("Fj21X"), "Fj21X", {"н", "N"}, Field, &S::Fj21X).plotted(Check2, Scaled, &S::MF, kTraceBlue),
+        shown(Text43, Phrase("F21Y"), "F21Y", {"н", "N"}, Field, &S::F21Y).plotted(Check3, Scaled, &S::MF, kTraceDarkBlue),
+        shown(Text44, Phrase("Fj21Y"), "Fj21Y", {"н", "N"}, Field, &S::Fj21Y).plotted(Check4, Scaled, &S::MF, kTraceDarkBlue),
+        shown(Text45, Phrase("F23X"), "F23X", {"н", "N"}, Field, &S::F23X).plotted(Check5, Scaled, &S::MF, kTraceBlue),
+        shown(Text46, Phrase("Fj23X"), "Fj23X", {"н", "N"}, Field, &S::Fj23X).plotted(Check6, Scaled, &S::MF, kTraceBlue),
+        shown(Text47, Phrase("F23Y"), "F23Y", {"н", "N"}, Field, &S::F23Y).plotted(Check7, Scaled, &S::MF, kTraceDarkBlue),
+        shown(Text48, Phrase("Fj23Y"), "Fj23Y", {"н", "N"}, Field, &S::Fj23Y).plotted(Check8, Scaled, &S::MF, kTraceDarkBlue),
+        shown(Text49, Phrase("MJ1"), "MJ1", {"н*м", "N·m"}, Field, &S::MJ1)
+            .inTest(Negated, &S::Ms, 4, {"момент на роторе, н*м", "moment on the rotor, N·m"})
             .plotted(Check9, MomentBand, &S::MF, kTraceMomentGreen),
-        shown(Text50, "MJ2", "MJ2", "н*м", Field, &S::MJ2).plotted(Check10, MomentBand, &S::MF, kTraceMomentGreen),
-        shown(Text30, "начальная энергия системы E0, Дж", "E0", "Дж", Field, &S::E0).atStart(),
+        shown(Text50, Phrase("MJ2"), "MJ2", {"н*м", "N·m"}, Field, &S::MJ2).plotted(Check10, MomentBand, &S::MF, kTraceMomentGreen),
+        shown(Text30, {"начальная энергия системы E0, Дж", "initial energy of the system E0, J"}, "E0", {"Дж", "J"}, Field, &S::E0).atStart(),
     });
 }();
 inline constexpr int kReadoutCount = static_cast<int>(kReadouts.size());

@@ -5,6 +5,8 @@
 // here.
 
 #include <string_view>
+
+#include "core/Language.h"
 #include <vector>
 
 #include "core/Parameters.h"
@@ -14,7 +16,7 @@
 
 namespace vendrimar::layout {
 
-inline constexpr std::string_view kMainTitle = "Vendrimar1";
+inline constexpr std::string_view kMainTitle = "Vendrimar1";  // a name, the same in every language
 inline constexpr int kMainWidth = 796, kMainHeight = 556;  // the client area, in pixels at 100 %
 
 inline constexpr int kLabelHeight = 255;
@@ -25,33 +27,33 @@ inline constexpr int kOptionHeight = 195;
 enum class Frame { Frame1 = 1, Frame2, Frame3 };
 struct FrameDef {
     Frame id;
-    std::string_view caption;
+    Phrase caption;
     Place place;
 };
 inline constexpr FrameDef kFrames[] = {
-    {Frame::Frame3, "Метод получения уравнений", {0, 0, 2895, 1215}},
-    {Frame::Frame2, "момент сопротивления ", {0, 1200, 2700, 440}},
-    {Frame::Frame1, "режим работы", {0, 2040, 1755, 495}},
+    {Frame::Frame3, {"Метод получения уравнений", "Method of deriving the equations"}, {0, 0, 2895, 1215}},
+    {Frame::Frame2, {"момент сопротивления ", "resisting moment "}, {0, 1200, 2700, 440}},
+    {Frame::Frame1, {"режим работы", "mode"}, {0, 2040, 1755, 495}},
 };
 
 // Options, placed within their frames (kOptionHeight high), with their state when the window opens.
 struct OptionDef {
     OptionButton id;
     Frame frame;
-    std::string_view caption;
+    Phrase caption;
     int left, top, width;
     bool selected = false;
     bool enabled = true;
 };
 inline constexpr OptionDef kOptions[] = {
-    {OptionButton::Option8, Frame::Frame3, "Даламбера (модифицированный)", 60, 240, 2775, true},
-    {OptionButton::Option9, Frame::Frame3, "уравнений Лагранжа 2-го рода", 60, 480, 2775},
-    {OptionButton::Option10, Frame::Frame3, "возможных перемещений", 60, 720, 2775, false, false},
-    {OptionButton::Option11, Frame::Frame3, "уравнений Лагранжа 1-го рода", 60, 960, 2775, false, false},
-    {OptionButton::Option4, Frame::Frame2, "Ms=M0*Sin(w0*T)", 60, 200, 1620},
-    {OptionButton::Option5, Frame::Frame2, "Ms=M0", 1680, 200, 960, true},
-    {OptionButton::Option1, Frame::Frame1, "Тест", 60, 240, 660},
-    {OptionButton::Option2, Frame::Frame1, "Решение", 720, 240, 1005, true},
+    {OptionButton::Option8, Frame::Frame3, {"Даламбера (модифицированный)", "d'Alembert (modified)"}, 60, 240, 2775, true},
+    {OptionButton::Option9, Frame::Frame3, {"уравнений Лагранжа 2-го рода", "Lagrange's equations, 2nd kind"}, 60, 480, 2775},
+    {OptionButton::Option10, Frame::Frame3, {"возможных перемещений", "virtual displacements"}, 60, 720, 2775, false, false},
+    {OptionButton::Option11, Frame::Frame3, {"уравнений Лагранжа 1-го рода", "Lagrange's equations, 1st kind"}, 60, 960, 2775, false, false},
+    {OptionButton::Option4, Frame::Frame2, Phrase("Ms=M0*Sin(w0*T)"), 60, 200, 1620},
+    {OptionButton::Option5, Frame::Frame2, Phrase("Ms=M0"), 1680, 200, 960, true},
+    {OptionButton::Option1, Frame::Frame1, {"Тест", "Test"}, 60, 240, 660},
+    {OptionButton::Option2, Frame::Frame1, {"Решение", "Solution"}, 720, 240, 1005, true},
 };
 
 // The legend sketch.
@@ -78,22 +80,22 @@ inline constexpr InputBox kInputs[] = {
 };
 
 // The check box that ends a run at the lowest point of the crank.
-inline constexpr std::string_view kCheck21Caption = "fi1 > 270";
+inline constexpr Phrase kCheck21Caption("fi1 > 270");
 inline constexpr Place kCheck21Place{1800, 4080, 975, 195};
 
 struct ButtonDef {
     int number;  // CommandN
-    std::string_view caption;
+    Phrase caption;
     Place place;
 };
 inline constexpr ButtonDef kButtons[] = {
-    {6, "About", {3480, 3360, 615, 300}},
-    {4, "Выход", {4200, 3360, 615, 280}},
-    {1, "Начать", {0, 3720, 735, 300}},
-    {2, "Остановить", {820, 3720, 1095, 300}},
-    {3, "Продолжить", {2000, 3720, 1095, 300}},
-    {10, "Сделать NC0 шагов решения", {3180, 3720, 2415, 300}},
-    {5, "Очистить графики", {0, 4080, 1725, 300}},
+    {6, Phrase("About"), {3480, 3360, 615, 300}},
+    {4, {"Выход", "Exit"}, {4200, 3360, 615, 280}},
+    {1, {"Начать", "Start"}, {0, 3720, 735, 300}},
+    {2, {"Остановить", "Stop"}, {820, 3720, 1095, 300}},
+    {3, {"Продолжить", "Continue"}, {2000, 3720, 1095, 300}},
+    {10, {"Сделать NC0 шагов решения", "Take NC0 steps"}, {3180, 3720, 2415, 300}},
+    {5, {"Очистить графики", "Clear graphs"}, {0, 4080, 1725, 300}},
 };
 
 // The run buttons' keys, which work from anywhere in the window.
@@ -122,15 +124,15 @@ inline constexpr PictureDef kPictures[] = {
 
 // The numbers of the oscillogram's grid, in its centimetres (kLabelHeight high).
 struct AxisLabel {
-    std::string_view caption;
+    Phrase caption;
     int left, top, width;
 };
 inline constexpr AxisLabel kAxisLabels[] = {
-    {"4", 120, 4680, 240},  {"3", 120, 5040, 240},   {"2", 120, 5400, 240},   {"1", 120, 5760, 240},
-    {"0", 120, 6120, 240},  {"-1", 120, 6480, 240},  {"-2", 120, 6840, 240},  {"-3", 120, 7200, 240},
-    {"-4", 120, 7560, 240}, {"0", 360, 8040, 720},   {"2", 1080, 8040, 720},  {"4", 1800, 8040, 720},
-    {"6", 2520, 8040, 720}, {"8", 3240, 8040, 720},  {"10", 3960, 8040, 720}, {"12", 4680, 8040, 720},
-    {"14", 5400, 8040, 360}, {"T/Mt, см", 5760, 8040, 840},
+    {Phrase("4"), 120, 4680, 240},  {Phrase("3"), 120, 5040, 240},   {Phrase("2"), 120, 5400, 240},   {Phrase("1"), 120, 5760, 240},
+    {Phrase("0"), 120, 6120, 240},  {Phrase("-1"), 120, 6480, 240},  {Phrase("-2"), 120, 6840, 240},  {Phrase("-3"), 120, 7200, 240},
+    {Phrase("-4"), 120, 7560, 240}, {Phrase("0"), 360, 8040, 720},   {Phrase("2"), 1080, 8040, 720},  {Phrase("4"), 1800, 8040, 720},
+    {Phrase("6"), 2520, 8040, 720}, {Phrase("8"), 3240, 8040, 720},  {Phrase("10"), 3960, 8040, 720}, {Phrase("12"), 4680, 8040, 720},
+    {Phrase("14"), 5400, 8040, 360}, {{"T/Mt, см", "T/Mt, cm"}, 5760, 8040, 840},
 };
 
 // The read-outs: two columns of ten rows, a check box that plots the row, its label, its box. The

@@ -25,7 +25,7 @@ enum class Moment { Constant, Sine };     // Option5 "Ms=M0", Option4 "Ms=M0*Sin
 inline constexpr std::array<std::string_view, kTraceCount> kPlotNames = [] {
     std::array<std::string_view, kTraceCount> names{};
     for (const Readout& r : kReadouts)
-        if (r.hasTrace()) names[static_cast<std::size_t>(r.trace.check) - 1] = r.label;
+        if (r.hasTrace()) names[static_cast<std::size_t>(r.trace.check) - 1] = r.label.in(Language::Russian);
     return names;
 }();
 inline CheckBox plotBox(std::size_t i) { return static_cast<CheckBox>(static_cast<int>(i) + 1); }
