@@ -57,6 +57,15 @@ std::string_view currentDecimal() {
 
 std::optional<double> parseReal(std::string_view text) { return parseReal(text, currentDecimal()); }
 
+std::string localNumberText(std::string_view text) {
+    std::string local(text);
+    if (!parseReal(text, ",.")) return local;
+    const char decimal = currentDecimal().front();
+    for (char& c : local)
+        if (c == ',' || c == '.') c = decimal;
+    return local;
+}
+
 std::optional<double> parseReal(std::string_view text, std::string_view decimals) {
     const std::string_view t = trimBlanks(text);
     if (!isWellFormed(t, decimals)) return std::nullopt;

@@ -4,6 +4,7 @@
 // of the window; without a separator given, the current language's.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vendrimar {
@@ -25,6 +26,10 @@ std::optional<int> parseInt16(std::string_view text, std::string_view decimals);
 inline constexpr int kRealTextSize = 32;
 std::string_view formatReal(double value, char (&buf)[kRealTextSize]);
 std::string_view formatReal(double value, char (&buf)[kRealTextSize], char decimal);
+
+// A number's text with the current language's decimal separator, when it is a number written with
+// either separator ("0,5" shows as "0.5" in English); any other text as it is.
+std::string localNumberText(std::string_view text);
 
 // The current language's decimal separator, as a one-character set for parseReal.
 std::string_view currentDecimal();

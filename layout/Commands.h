@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "core/Language.h"
+
 namespace vendrimar::layout {
 
 // The menus: each picture's, the window's free area's and its submenu of run paces.
@@ -36,37 +38,37 @@ enum class Tick { None, Toggle, Radio };
 struct CommandDef {
     Menu menu;
     Command command;
-    std::string_view caption;
+    Phrase caption;
     std::string_view keys;  // empty: no shortcut
     Tick tick;
     std::string_view name;  // the command's name between the page and the program
-    std::string_view tip;   // empty: none
+    Phrase tip;             // empty: none
 };
 
 inline constexpr CommandDef kCommands[] = {
-    {Menu::Mechanism, Command::CopyPicture1, "Копировать изображение", "Ctrl+1", Tick::None, "copy-picture1", {}},
-    {Menu::Mechanism, Command::SavePicture1, "Сохранить изображение…", "Ctrl+Alt+1", Tick::None, "save-picture1", {}},
-    {Menu::Oscillogram, Command::CopyPicture2, "Копировать изображение", "Ctrl+2", Tick::None, "copy-picture2", {}},
-    {Menu::Oscillogram, Command::SavePicture2, "Сохранить изображение…", "Ctrl+Alt+2", Tick::None, "save-picture2", {}},
-    {Menu::Oscillogram, Command::Legend, "Легенда цветов и масштабов", {}, Tick::Toggle, "legend", {}},
+    {Menu::Mechanism, Command::CopyPicture1, {"Копировать изображение", "Copy picture"}, "Ctrl+1", Tick::None, "copy-picture1", {}},
+    {Menu::Mechanism, Command::SavePicture1, {"Сохранить изображение…", "Save picture…"}, "Ctrl+Alt+1", Tick::None, "save-picture1", {}},
+    {Menu::Oscillogram, Command::CopyPicture2, {"Копировать изображение", "Copy picture"}, "Ctrl+2", Tick::None, "copy-picture2", {}},
+    {Menu::Oscillogram, Command::SavePicture2, {"Сохранить изображение…", "Save picture…"}, "Ctrl+Alt+2", Tick::None, "save-picture2", {}},
+    {Menu::Oscillogram, Command::Legend, {"Легенда цветов и масштабов", "Legend of colours and scales"}, {}, Tick::Toggle, "legend", {}},
     {Menu::Oscillogram, Command::Separator, {}, {}, Tick::None, {}, {}},
-    {Menu::Oscillogram, Command::CopyData, "Копировать данные", "Ctrl+Shift+C", Tick::None, "copy-data", {}},
-    {Menu::Oscillogram, Command::SaveData, "Сохранить данные…", "Ctrl+Shift+S", Tick::None, "save-data", {}},
-    {Menu::Window, Command::PaceMenu, "Темп показа", {}, Tick::None, {}, {}},
-    {Menu::Pace, Command::PaceMax, "как можно быстрее", {}, Tick::Radio, "pace-max",
-     "Расчёт идёт с полной скоростью компьютера"},
-    {Menu::Pace, Command::PaceReal, "реальное время", {}, Tick::Radio, "pace-real",
-     "Модельное время T идёт вровень с часами"},
-    {Menu::Pace, Command::PaceSlow, "замедленно (в 10 раз)", {}, Tick::Radio, "pace-slow",
-     "Одна секунда модельного времени T показывается 10 секунд"},
+    {Menu::Oscillogram, Command::CopyData, {"Копировать данные", "Copy data"}, "Ctrl+Shift+C", Tick::None, "copy-data", {}},
+    {Menu::Oscillogram, Command::SaveData, {"Сохранить данные…", "Save data…"}, "Ctrl+Shift+S", Tick::None, "save-data", {}},
+    {Menu::Window, Command::PaceMenu, {"Темп показа", "Display pace"}, {}, Tick::None, {}, {}},
+    {Menu::Pace, Command::PaceMax, {"как можно быстрее", "as fast as possible"}, {}, Tick::Radio, "pace-max",
+     {"Расчёт идёт с полной скоростью компьютера", "The run goes at the computer's full speed"}},
+    {Menu::Pace, Command::PaceReal, {"реальное время", "real time"}, {}, Tick::Radio, "pace-real",
+     {"Модельное время T идёт вровень с часами", "Model time T keeps pace with the clock"}},
+    {Menu::Pace, Command::PaceSlow, {"замедленно (в 10 раз)", "slow motion (10 times slower)"}, {}, Tick::Radio, "pace-slow",
+     {"Одна секунда модельного времени T показывается 10 секунд", "One second of model time T takes 10 seconds"}},
     {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}},
-    {Menu::Window, Command::SaveSetUp, "Сохранить параметры…", "Ctrl+S", Tick::None, "save-setup", {}},
-    {Menu::Window, Command::OpenSetUp, "Открыть параметры…", "Ctrl+O", Tick::None, "open-setup", {}},
-    {Menu::Window, Command::Defaults, "Значения по умолчанию", {}, Tick::None, "defaults", {}},
+    {Menu::Window, Command::SaveSetUp, {"Сохранить параметры…", "Save set-up…"}, "Ctrl+S", Tick::None, "save-setup", {}},
+    {Menu::Window, Command::OpenSetUp, {"Открыть параметры…", "Open set-up…"}, "Ctrl+O", Tick::None, "open-setup", {}},
+    {Menu::Window, Command::Defaults, {"Значения по умолчанию", "Default values"}, {}, Tick::None, "defaults", {}},
     // the two methods the window shows disabled, switched on and off by the user
     {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}},
-    {Menu::Window, Command::AllMethods, "Все четыре метода", {}, Tick::Toggle, "all-methods",
-     "Включить методы возможных перемещений и уравнений Лагранжа 1-го рода"},
+    {Menu::Window, Command::AllMethods, {"Все четыре метода", "All four methods"}, {}, Tick::Toggle, "all-methods",
+     {"Включить методы возможных перемещений и уравнений Лагранжа 1-го рода", "Switch on the methods of virtual displacements and of Lagrange's equations of the 1st kind"}},
 };
 
 // The row of a command (not of a separator).

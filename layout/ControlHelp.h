@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Language.h"
 #include "core/Surface.h"
 #include "core/WindowOps.h"
 
@@ -42,7 +43,7 @@ std::string_view TraceColourName(Colour colour);
 // The mark on the method that shows a hidden box whose text made Start fail (kF or kj under the
 // Lagrange method): its lead, "Поле «kF, кн/м» этого метода не читается как число:", then its advice.
 std::string HiddenBoxLead(TextBox box);
-inline constexpr std::string_view kHiddenBoxAdvice = "выберите метод, чтобы его исправить.";
+inline constexpr Phrase kHiddenBoxAdvice{"выберите метод, чтобы его исправить.", "select the method to put it right."};
 
 // The About window's help text and its button.
 std::string_view HelpTextName();
