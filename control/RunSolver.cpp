@@ -21,11 +21,16 @@
 
 namespace VENDRIMAR_NS {
 
-const char* const kIncompatibleParameters =
+const Phrase kIncompatibleParametersText{
     "                Несовместимость параметров\r\n"
     "Быстрее всего получились слишком большие ускорения\r\n"
     "    и следоватедьно скорости и координаты, что при\r\n"
-    "заданных масштабах не позволяет вывести их на зкран";
+    "заданных масштабах не позволяет вывести их на зкран",
+    "                Incompatible parameters\r\n"
+    "Most likely the accelerations, and with them the\r\n"
+    "    velocities and coordinates, came out too large\r\n"
+    "to be shown on the screen at the given scales"};
+const char* const kIncompatibleParameters = kIncompatibleParametersText.in(Language::Russian).data();
 
 TickedTraces ReadTickedTraces(WindowOps& win) {
     TickedTraces ticks;
@@ -35,7 +40,7 @@ TickedTraces ReadTickedTraces(WindowOps& win) {
 
 namespace {
 
-constexpr const char* kSolvingError = "Ошибка решения уравнений";
+constexpr Phrase kSolvingError{"Ошибка решения уравнений", "Error in solving the equations"};
 
 // The box a run's end writes the time into.
 constexpr const Readout& kTimeReadout = kReadouts[0];
@@ -181,9 +186,9 @@ void RunSolver(Sim& sim) {
         end = RunPasses(sim, armed);
     } catch (const RunTimeError&) {
         if (armed == Handler::Solving) {
-            sim.win.msgBox(kSolvingError, kTitle);
+            sim.win.msgBox(kSolvingError.text(), kTitle);
         } else {
-            sim.s.ErrMsg = kIncompatibleParameters;
+            sim.s.ErrMsg = kIncompatibleParametersText.data();
             sim.win.msgBox(sim.s.ErrMsg, kTitle);
         }
     }

@@ -16,6 +16,7 @@ void StepNC0(Sim& sim);   // "Сделать NC0 шагов решения": NC0
 TickedTraces ReadTickedTraces(WindowOps& win);
 
 // The run loop's composed message for faults that come after a screen update.
-extern const char* const kIncompatibleParameters;
+extern const Phrase kIncompatibleParametersText;  // in every language
+extern const char* const kIncompatibleParameters;  // its Russian text
 
 }  // namespace VENDRIMAR_NS

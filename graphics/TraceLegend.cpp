@@ -14,9 +14,15 @@ const Parameter* scaleBox(double SimState::*field) {
     return nullptr;
 }
 
+constexpr Phrase kRadians{"рад", "rad"};
+constexpr Phrase kPerCentimetre{"/см", "/cm"};
+constexpr Phrase kSecondsPerCentimetre{" с/см", " s/cm"};
+constexpr Phrase kPercentPerCentimetre{"1 %/см", "1 %/cm"};
+constexpr Phrase kAtTheMomentBand{", у −4 см", ", at −4 cm"};
+
 // What a centimetre of the chart is of the quantity: angles are plotted in radians.
 std::string plottedUnit(const Readout& r) {
-    if (r.formed == Formed::Degrees) return "рад";
+    if (r.formed == Formed::Degrees) return std::string(kRadians.text());
     return std::string(r.unit);
 }
 
@@ -26,7 +32,7 @@ std::vector<TraceLegendRow> TraceLegendRows(const std::function<bool(CheckBox)>&
                                             const std::function<std::string(TextBox)>& text) {
     std::vector<TraceLegendRow> rows;
     const Parameter* time = scaleBox(&SimState::Mt);
-    rows.push_back({"T", text(time->box) + " с/см", false, {}, {}});
+    rows.push_back({"T", text(time->box) + std::string(kSecondsPerCentimetre.text()), false, {}, {}});
     for (const Readout& r : kReadouts) {
         if (!r.hasTrace() || !ticked(r.trace.check)) continue;
         TraceLegendRow row{std::string(r.label), {}, true, sketchColour(r.trace.colour.rgb),
@@ -34,12 +40,12 @@ std::vector<TraceLegendRow> TraceLegendRows(const std::function<bool(CheckBox)>&
         const std::string unit = plottedUnit(r);
         const bool compound = unit.find('/') != std::string::npos;
         switch (r.trace.placement) {
-            case Placement::Percent: row.scale = "1 %/см"; break;
+            case Placement::Percent: row.scale = std::string(kPercentPerCentimetre.text()); break;
             case Placement::MomentBand:
             case Placement::Scaled: {
                 const Parameter* box = scaleBox(r.trace.scale);
-                row.scale = (box ? text(box->box) : std::string("?")) + " " + (compound ? "(" + unit + ")" : unit) + "/см";
-                if (r.trace.placement == Placement::MomentBand) row.scale += ", у −4 см";
+                row.scale = (box ? text(box->box) : std::string("?")) + " " + (compound ? "(" + unit + ")" : unit) + std::string(kPerCentimetre.text());
+                if (r.trace.placement == Placement::MomentBand) row.scale += kAtTheMomentBand.text();
                 break;
             }
         }

@@ -1,5 +1,7 @@
 #include "ui/DisplayCheck.h"
 
+#include "core/Language.h"
+
 #include <QList>
 #include <cstdio>
 #include <cstdlib>
@@ -27,13 +29,25 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
+namespace {
+
+constexpr vendrimar::Phrase kNoWindowOnPlatform{"не удалось открыть окно на платформе «%1»",
+                                               "could not open a window on the platform «%1»"};
+constexpr vendrimar::Phrase kNoDisplayVariable{"нет дисплея для окна: переменная DISPLAY не задана",
+                                              "no display for the window: the DISPLAY variable is not set"};
+constexpr vendrimar::Phrase kNoDisplayConnection{"нет дисплея для окна: не удалось подключиться к дисплею «%1»",
+                                                "no display for the window: could not connect to the display «%1»"};
+
+QString phrase(const vendrimar::Phrase& p) { return QString::fromUtf8(p.data(), static_cast<qsizetype>(p.size())); }
+
+}  // namespace
+
 QString noDisplayMessage(const QString& platform, const QString& display) {
     const QString program = QStringLiteral("vendrimar: ");
     if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
-        return program + QStringLiteral("не удалось открыть окно на платформе «%1»").arg(platform);
-    if (display.isEmpty())
-        return program + QStringLiteral("нет дисплея для окна: переменная DISPLAY не задана");
-    return program + QStringLiteral("нет дисплея для окна: не удалось подключиться к дисплею «%1»").arg(display);
+        return program + phrase(kNoWindowOnPlatform).arg(platform);
+    if (display.isEmpty()) return program + phrase(kNoDisplayVariable);
+    return program + phrase(kNoDisplayConnection).arg(display);
 }
 
 DisplayCheck::DisplayCheck() {
