@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/Language.h"
+#include "core/NumberFormat.h"
 #include "core/SimState.h"
 #include "core/WindowOps.h"
 
@@ -113,6 +115,9 @@ constexpr bool KeysAndBoxesUnique() {
     return true;
 }
 static_assert(KeysAndBoxesUnique(), "each parameter has a box and a key of its own");
+
+// The default as the window shows it: with the current language's decimal separator.
+inline std::string DefaultText(const Parameter& p) { return localNumberText(p.defaultText); }
 
 // The parameter of a box, or null for a box that is none.
 constexpr const Parameter* FindParameter(TextBox box) {

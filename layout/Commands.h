@@ -30,6 +30,8 @@ enum class Command {
     OpenSetUp,
     Defaults,
     AllMethods,
+    LanguageRussian,  // the language of the texts and numbers
+    LanguageEnglish,
 };
 
 // How an entry is ticked: not at all, on and off by itself, or one of its menu's radio entries.
@@ -69,7 +71,19 @@ inline constexpr CommandDef kCommands[] = {
     {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}},
     {Menu::Window, Command::AllMethods, {"Все четыре метода", "All four methods"}, {}, Tick::Toggle, "all-methods",
      {"Включить методы возможных перемещений и уравнений Лагранжа 1-го рода", "Switch on the methods of virtual displacements and of Lagrange's equations of the 1st kind"}},
+    // the languages, each named in both, so that either reader finds them
+    {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}},
+    {Menu::Window, Command::LanguageRussian, Phrase("Язык / Language: русский"), {}, Tick::Radio, "lang-ru", {}},
+    {Menu::Window, Command::LanguageEnglish, Phrase("Язык / Language: English"), {}, Tick::Radio, "lang-en", {}},
 };
+
+// The language an entry chooses.
+constexpr Language LanguageOfCommand(Command command) {
+    return command == Command::LanguageEnglish ? Language::English : Language::Russian;
+}
+constexpr bool ChoosesLanguage(Command command) {
+    return command == Command::LanguageRussian || command == Command::LanguageEnglish;
+}
 
 // The row of a command (not of a separator).
 constexpr const CommandDef& FindCommand(Command command) {

@@ -4,7 +4,7 @@ namespace vendrimar::lesson {
 
 LessonSetUp DefaultSetUp() {
     LessonSetUp s;
-    for (std::size_t i = 0; i < kParameters.size(); ++i) s.text[i] = kParameters[i].defaultText;
+    for (std::size_t i = 0; i < kParameters.size(); ++i) s.text[i] = DefaultText(kParameters[i]);
     for (const Readout& r : kReadouts)
         if (r.hasTrace()) s.plotted[static_cast<std::size_t>(r.trace.check) - 1] = r.trace.tickedAtLoad;
     return s;

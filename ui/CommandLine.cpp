@@ -23,9 +23,10 @@ struct Options {
     QCommandLineOption progress{QStringLiteral("progress")};
     QCommandLineOption allMethods{QStringLiteral("all-methods")};
     QCommandLineOption compare{QStringLiteral("compare"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption lang{QStringLiteral("lang"), QString(), QStringLiteral("L")};
 
     std::vector<const QCommandLineOption*> all() const {
-        return {&help, &version, &scale, &pace, &batch, &seconds, &output, &progress, &allMethods, &compare};
+        return {&help, &version, &scale, &pace, &batch, &seconds, &output, &progress, &allMethods, &compare, &lang};
     }
     void addTo(QCommandLineParser& parser) const {
         for (const QCommandLineOption* option : all()) parser.addOption(*option);
@@ -43,6 +44,10 @@ struct Options {
 };
 
 QString quoted(const QString& text) { return QStringLiteral("«%1»").arg(text); }
+
+constexpr Phrase kUnknownLanguage{"--lang: языка %1 нет, есть %2; программа работает на русском",
+                                  "--lang: there is no language %1, the languages offered are %2; the program goes "
+                                  "on in Russian"};
 
 // One line whatever the arguments it quotes: their control characters are shown as \n, \r, \t, \xNN.
 CommandLine usageError(const QString& what) {
@@ -168,6 +173,35 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     line.allMethods = parser.isSet(options.allMethods);
     return line;
+}
+
+LanguageChoice chosenLanguage(const std::vector<std::string>& arguments) {
+    LanguageChoice choice;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--") break;
+        std::string value;
+        if (a == "--lang" || a == "-lang") {
+            if (i + 1 == arguments.size()) break;  // the usage error says what is missing
+            value = arguments[i + 1];
+        } else if (a.rfind("--lang=", 0) == 0 || a.rfind("-lang=", 0) == 0) {
+            value = a.substr(a.find('=') + 1);
+        } else {
+            continue;
+        }
+        choice.given = true;
+        choice.language = LanguageByCode(value);
+        if (!choice.language) choice.unknown = QString::fromStdString(value);
+        break;  // a second --lang is the parser's usage error
+    }
+    return choice;
+}
+
+QString unknownLanguageLine(const QString& code) {
+    const std::string_view offered = OfferedLanguageCodes();
+    QString line = QString::fromUtf8(kUnknownLanguage.data(), static_cast<qsizetype>(kUnknownLanguage.size()));
+    return kProgram + QStringLiteral(": ")
+           + line.arg(quoted(code), QString::fromUtf8(offered.data(), static_cast<qsizetype>(offered.size())));
 }
 
 // The bytes of the file names, found as QCommandLineParser finds their values: "--name VALUE",

@@ -2,7 +2,8 @@
 // The program's command line, read before any QApplication exists: --batch runs without a display,
 // and --scale must reach Qt before its application object is made.
 //
-//   vendrimar [--scale F] [--pace P] [FILE]
+//   vendrimar [--scale F] [--pace P] [--lang L] [FILE]
+//   (--lang L with every form: ru, the default, or en)
 //   vendrimar --batch FILE --seconds S [--output OUT.csv] [--progress]
 //   vendrimar --compare FILE --seconds S [--output OUT.csv]
 //   vendrimar --help | vendrimar --version
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Language.h"
 #include "ui/Pace.h"
 
 namespace vendrimar::ui {
@@ -50,6 +52,16 @@ struct CommandLine {
 CommandLine parseCommandLine(const QStringList& arguments);
 // The same from the bytes of argv, the file names kept as bytes.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// --lang L, found before the rest is read, so that every message of the command line is in it.
+struct LanguageChoice {
+    bool given = false;
+    std::optional<Language> language;  // none when not given or not offered
+    QString unknown;                   // the code given when it is not offered
+};
+LanguageChoice chosenLanguage(const std::vector<std::string>& arguments);
+// The one line for a language not offered, naming those that are (the program goes on in Russian).
+QString unknownLanguageLine(const QString& code);
 
 // What --help prints; the usage line ends a usage error's message.
 QString helpText();

@@ -106,7 +106,7 @@ Form1Controls buildForm1Controls(QWidget* form) {
     for (const InputBox& in : kInputs) {
         const Parameter& p = *FindParameter(in.box);
         c.Text[static_cast<int>(in.box)] =
-            makeBox(form, in.box, in.left, in.top, in.width, p.label, in.labelLeft, u8(p.defaultText));
+            makeBox(form, in.box, in.left, in.top, in.width, p.label, in.labelLeft, u8(DefaultText(p)));
     }
 
     auto* check21 = new QCheckBox(u8(kCheck21Caption), form);

@@ -14,9 +14,11 @@ void addPaceMenu(QMenu& menu, RunPacer& pacer, std::function<void(Pace)> chosen)
     auto u8 = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
     QMenu* paceMenu = menu.addMenu(u8(layout::FindCommand(layout::Command::PaceMenu).caption));
     paceMenu->setObjectName(QStringLiteral("paceMenu"));
+    paceMenu->menuAction()->setProperty(kCommandProperty, static_cast<int>(layout::Command::PaceMenu));
     auto* group = new QActionGroup(paceMenu);
     struct Entry {
         Pace pace;
+        layout::Command command;
         std::string_view caption;
         std::string_view tip;
     };
@@ -26,11 +28,12 @@ void addPaceMenu(QMenu& menu, RunPacer& pacer, std::function<void(Pace)> chosen)
     };
     std::vector<Entry> entries;
     for (const layout::CommandDef& d : layout::kCommands)
-        if (d.menu == layout::Menu::Pace) entries.push_back({paceOf(d.command), d.caption, d.tip});
+        if (d.menu == layout::Menu::Pace) entries.push_back({paceOf(d.command), d.command, d.caption, d.tip});
     for (const Entry& e : entries) {
         QAction* action = paceMenu->addAction(u8(e.caption));
         action->setObjectName(QStringLiteral("pace_%1").arg(QLatin1String(paceName(e.pace).data(), paceName(e.pace).size())));
         action->setToolTip(u8(e.tip));
+        action->setProperty(kCommandProperty, static_cast<int>(e.command));
         action->setCheckable(true);
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, paceMenu, [&pacer, chosen, pace = e.pace] {

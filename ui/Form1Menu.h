@@ -7,6 +7,10 @@
 
 class QMenu;
 
+// The property of every menu entry made from the command table: its command (layout/Commands.h),
+// by which the entry is captioned again in another language.
+inline constexpr const char* kCommandProperty = "vendrimarCommand";
+
 namespace vendrimar::ui {
 
 class RunPacer;

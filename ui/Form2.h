@@ -18,6 +18,8 @@ public:
     QLabel* Label1 = nullptr;         // the credit line
     QPushButton* Command1 = nullptr;  // "Закрыть"
 
+    void reloadHelpText() { Form_Load(); }  // in the current language, the user's edits dropped
+
 signals:
     void unloaded();  // the window is closed and about to be destroyed
 

@@ -21,9 +21,12 @@
 #include "lesson/DataTable.h"
 #include "lesson/Files.h"
 #include "lesson/SetUpFile.h"
+#include "core/Language.h"
 #include "ui/Form1.h"
+#include "ui/Form1Menu.h"
 #include "ui/PictureBox.h"
 #include "ui/QtWindowOps.h"
+#include "ui/Relabel.h"
 #include "ui/TraceLegendOverlay.h"
 
 namespace vendrimar::ui {
@@ -71,12 +74,19 @@ void LessonTools::addEntries(QMenu* menu, layout::Menu which) {
             allMethods_ = new QAction(caption, this);
             allMethods_->setCheckable(true);
             allMethods_->setToolTip(fromStd(std::string(d.tip)));
+            allMethods_->setProperty(kCommandProperty, static_cast<int>(d.command));
             connect(allMethods_, &QAction::toggled, this, [this](bool on) { form_.setAllMethods(on); });
             menu->addAction(allMethods_);
             actions_.push_back(allMethods_);
             continue;
         }
         QAction* action = addCommand(caption, QKeySequence::fromString(fromStd(std::string(d.keys))), run(d.command));
+        action->setProperty(kCommandProperty, static_cast<int>(d.command));
+        if (layout::ChoosesLanguage(d.command)) {
+            // ticked at the language shown, whoever chose it
+            const Language language = layout::LanguageOfCommand(d.command);
+            connect(menu, &QMenu::aboutToShow, action, [action, language] { action->setChecked(CurrentLanguage() == language); });
+        }
         if (d.command == Command::Legend) {
             // the legend of the traces' colours and scales: off as the window opens
             legend_ = new TraceLegendOverlay(form_.controls(), pictureBox(Picture::Oscillogram));
@@ -100,6 +110,8 @@ std::function<void()> LessonTools::run(layout::Command command) {
         case SaveSetUp: return [this] { saveSetUp(); };
         case OpenSetUp: return [this] { openSetUp(); };
         case Defaults: return [this] { restoreDefaults(); };
+        case LanguageRussian:
+        case LanguageEnglish: return [this, command] { setLanguage(layout::LanguageOfCommand(command)); };
         default: return [] {};
     }
 }
@@ -115,6 +127,12 @@ QAction* LessonTools::addCommand(const QString& text, const QKeySequence& keys, 
     form_.addAction(action);
     actions_.push_back(action);
     return action;
+}
+
+void LessonTools::setLanguage(Language language) {
+    SetCurrentLanguage(language);
+    relabelForm1(form_);
+    if (languageChosen_) languageChosen_(language);
 }
 
 void LessonTools::buildPictureMenu(Picture picture) {

@@ -44,6 +44,10 @@ public:
     void restoreDefaults();
     void applySetUp(const lesson::LessonSetUp& setUp);  // as the user's typing and clicking would
     void setAllMethods(bool on);  // "Все четыре метода", as its menu item does
+    // The language of the texts and numbers, as its menu entry chooses it: the windows are captioned
+    // again at once; then the handler is told (the program remembers the choice).
+    void setLanguage(Language language);
+    void setLanguageChosenHandler(std::function<void(Language)> handler) { languageChosen_ = std::move(handler); }
 
     const lesson::RunRecording& recording() const { return recording_; }
     lesson::RunRecording& recording() { return recording_; }
@@ -73,6 +77,7 @@ private:
     Form1& form_;
     lesson::RunRecording recording_;
     FileChooser chooser_;
+    std::function<void(Language)> languageChosen_;
     QList<QAction*> actions_;
     QMenu* mechanismMenu_ = nullptr;
     QMenu* oscillogramMenu_ = nullptr;

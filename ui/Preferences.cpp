@@ -13,6 +13,7 @@ namespace {
 
 constexpr qint64 kMaxBytes = 64 * 1024;  // a few lines; anything larger is not this program's
 const QString kPaceKey = QStringLiteral("pace"), kScaleKey = QStringLiteral("scale");
+const QString kLanguageKey = QStringLiteral("language");
 const QString kFit = QStringLiteral("fit");
 
 // Only a regular file of a sensible size is read, or replaced; a missing one may be made.
@@ -50,6 +51,11 @@ Preferences LoadPreferences(const QString& path) {
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) return p;
     p.pace = paceFromName(settings.value(kPaceKey).toString().toStdString());
+    const QString language = settings.value(kLanguageKey).toString();
+    if (!language.isEmpty()) {
+        p.language = LanguageByCode(language.toStdString());
+        if (!p.language) p.unknownLanguage = language;
+    }
     const QString scale = settings.value(kScaleKey).toString();
     if (scale == kFit) {
         p.scaleFit = true;
@@ -64,6 +70,11 @@ Preferences LoadPreferences(const QString& path) {
 bool SavePace(const QString& path, Pace pace) {
     const std::string_view name = paceName(pace);
     return save(path, kPaceKey, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+bool SaveLanguage(const QString& path, Language language) {
+    const std::string_view code = LanguageOf(language).code;
+    return save(path, kLanguageKey, QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
 }
 
 bool SaveScale(const QString& path, std::optional<double> factor, bool fit) {

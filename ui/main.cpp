@@ -41,10 +41,14 @@ double scaleThatFits(char* argv[]) {
                                        vendrimar::ui::kWindowFrame);
 }
 
-int runWindow(char* argv[], const CommandLine& line) {
-    // the enlargement: --scale, else QT_SCALE_FACTOR, else the one chosen last; then the pace
+int runWindow(char* argv[], const CommandLine& line, const vendrimar::ui::LanguageChoice& language) {
+    // the enlargement: --scale, else QT_SCALE_FACTOR, else the one chosen last; then the pace and
+    // the language
     const QString preferencesPath = vendrimar::ui::PreferencesPath();
     const vendrimar::ui::Preferences chosenBefore = vendrimar::ui::LoadPreferences(preferencesPath);
+    if (!language.given && chosenBefore.language) vendrimar::SetCurrentLanguage(*chosenBefore.language);
+    if (!language.given && !chosenBefore.unknownLanguage.isEmpty())
+        print(stderr, vendrimar::ui::unknownLanguageLine(chosenBefore.unknownLanguage) + QLatin1Char('\n'));
     const bool scaleGiven = line.scale || line.scaleFit;
     std::optional<double> scale = line.scale;
     bool fit = line.scaleFit;
@@ -67,6 +71,7 @@ int runWindow(char* argv[], const CommandLine& line) {
 
     if (scaleGiven) vendrimar::ui::SaveScale(preferencesPath, line.scale, line.scaleFit);
     if (line.paceGiven) vendrimar::ui::SavePace(preferencesPath, line.pace);
+    if (language.language) vendrimar::ui::SaveLanguage(preferencesPath, *language.language);
 
     auto* form1 = new Form1;  // destroys itself when it is unloaded
     form1->setPace(line.paceGiven ? line.pace : chosenBefore.pace.value_or(line.pace));
@@ -74,6 +79,8 @@ int runWindow(char* argv[], const CommandLine& line) {
         [preferencesPath](vendrimar::ui::Pace pace) { vendrimar::ui::SavePace(preferencesPath, pace); });
     form1->show();
     vendrimar::ui::keepOnScreen(*form1);
+    form1->lessonTools().setLanguageChosenHandler(
+        [preferencesPath](vendrimar::Language chosen) { vendrimar::ui::SaveLanguage(preferencesPath, chosen); });
     if (line.allMethods) form1->lessonTools().setAllMethods(true);
     // a set-up named on the command line; a bad one is reported and the window keeps its defaults
     if (!line.setUpPath.empty()) form1->lessonTools().openSetUpFile(line.setUpPath);
@@ -114,6 +121,10 @@ int runCompare(const CommandLine& line) {
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // the language first: every message of the command line is written in it
+    const vendrimar::ui::LanguageChoice language = vendrimar::ui::chosenLanguage(arguments);
+    if (language.language) vendrimar::SetCurrentLanguage(*language.language);
+    if (!language.unknown.isEmpty()) print(stderr, vendrimar::ui::unknownLanguageLine(language.unknown) + QLatin1Char('\n'));
     const CommandLine line = vendrimar::ui::parseCommandLine(arguments);
     switch (line.action) {
         case CommandLine::Action::Help:
@@ -132,5 +143,5 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Window:
             break;
     }
-    return runWindow(argv, line);
+    return runWindow(argv, line, language);
 }

@@ -98,7 +98,7 @@ void control(JsonWriter& j, lo::Control c) {
             const Parameter* parameter = FindParameter(box);
             // until its first update a read-out shows its own name
             const std::string initial =
-                parameter ? std::string(parameter->defaultText) : nameOf("Text", c.number);
+                parameter ? DefaultText(*parameter) : nameOf("Text", c.number);
             common("text", nameOf("Text", c.number), initial);
             j.key("name").value(boxLabel(box)).key("tip").value(boxTip(box));
             break;

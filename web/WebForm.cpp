@@ -60,7 +60,7 @@ WebForm::WebForm(Page& page)
     sim_.updates = &recording_;
     ops_.setPump([this] { pump(); });
     // the window's controls as they are made, from the window's tables
-    for (const Parameter& p : kParameters) ops_.setText(p.box, p.defaultText);
+    for (const Parameter& p : kParameters) ops_.setText(p.box, DefaultText(p));
     for (const layout::OptionDef& o : layout::kOptions) {
         ops_.setOption(o.id, o.selected);
         ops_.setOptionEnabled(o.id, o.enabled);
