@@ -1,5 +1,7 @@
 #include "lesson/SetUpFile.h"
 
+#include "core/NumberFormat.h"
+
 #include <algorithm>
 #include <array>
 
@@ -83,7 +85,7 @@ std::optional<std::size_t> keyIndex(std::string_view key) {
 // One "key = value" line into the set-up; the reason when the value is not one the key takes.
 std::optional<std::string> takeValue(LessonSetUp& s, std::size_t k, std::string_view value) {
     if (k < kParameters.size()) {
-        s.text[k] = value;
+        s.text[k] = localNumberText(value);  // a number written in either language's form reads in this one
         return std::nullopt;
     }
     const std::string_view key = keyAt(k);
