@@ -57,14 +57,17 @@ std::string_view currentDecimal() {
 
 std::optional<double> parseReal(std::string_view text) { return parseReal(text, currentDecimal()); }
 
-std::string localNumberText(std::string_view text) {
-    std::string local(text);
-    if (!parseReal(text, ",.")) return local;
-    const char decimal = currentDecimal().front();
-    for (char& c : local)
-        if (c == ',' || c == '.') c = decimal;
-    return local;
+namespace {
+std::string withSeparator(std::string_view text, char from, char to) {
+    std::string out(text);
+    if (from == to || !parseReal(text, {&from, 1})) return out;
+    std::replace(out.begin(), out.end(), from, to);
+    return out;
 }
+}  // namespace
+
+std::string localNumberText(std::string_view text) { return withSeparator(text, ',', currentDecimal().front()); }
+std::string russianNumberText(std::string_view text) { return withSeparator(text, currentDecimal().front(), ','); }
 
 std::optional<double> parseReal(std::string_view text, std::string_view decimals) {
     const std::string_view t = trimBlanks(text);

@@ -27,9 +27,11 @@ inline constexpr int kRealTextSize = 32;
 std::string_view formatReal(double value, char (&buf)[kRealTextSize]);
 std::string_view formatReal(double value, char (&buf)[kRealTextSize], char decimal);
 
-// A number's text with the current language's decimal separator, when it is a number written with
-// either separator ("0,5" shows as "0.5" in English); any other text as it is.
+// A number written in the Russian form (the form of the parameter table's defaults and of set-up
+// files) in the current language's form: "0,5" is "0.5" in English. Any other text as it is.
 std::string localNumberText(std::string_view text);
+// The other way: a number in the current language's form written in the Russian form.
+std::string russianNumberText(std::string_view text);
 
 // The current language's decimal separator, as a one-character set for parseReal.
 std::string_view currentDecimal();

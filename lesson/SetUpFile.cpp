@@ -85,7 +85,7 @@ std::optional<std::size_t> keyIndex(std::string_view key) {
 // One "key = value" line into the set-up; the reason when the value is not one the key takes.
 std::optional<std::string> takeValue(LessonSetUp& s, std::size_t k, std::string_view value) {
     if (k < kParameters.size()) {
-        s.text[k] = localNumberText(value);  // a number written in either language's form reads in this one
+        s.text[k] = localNumberText(value);  // the file's numbers in the current language's form
         return std::nullopt;
     }
     const std::string_view key = keyAt(k);
@@ -153,7 +153,8 @@ std::string FormatSetUpFile(const LessonSetUp& s) {
     out += kSetUpMagic;
     out += "\n# Vendrimar: параметры урока. Строки «ключ = значение»; поля записаны так, как набраны.\n";
     for (std::size_t i = 0; i < kParameters.size(); ++i) {
-        const std::string& text = s.text[i];
+        // a number in the file's one form, whatever the language it was typed in
+        const std::string text = russianNumberText(s.text[i]);
         out += "# " + std::string(kParameters[i].label) + "\n";
         out += std::string(kParameters[i].key) + " = " + (needsQuotes(text) ? "\"" + text + "\"" : text) + "\n";
     }
