@@ -15,8 +15,8 @@ namespace vendrimar::lesson {
 
 struct ComparedQuantity {
     std::string_view key;    // the set-up file's word and the CSV's column: the read-out's symbol
-    std::string_view label;  // in the window's choice and on the plot's axis
-    std::string_view unit;
+    Phrase label;            // in the window's choice and on the plot's axis
+    Phrase unit;
     int readout = -1;        // its row of kReadouts, or -1 for the two of the comparison's own
 };
 
@@ -30,9 +30,9 @@ constexpr std::size_t kRecordedReadouts = [] {
 }  // namespace compared_detail
 
 // The guide's normal force, N = m3·g − F23Y.
-inline constexpr ComparedQuantity kGuideQuantity{"N", "N, сила направляющей", "н"};
+inline constexpr ComparedQuantity kGuideQuantity{"N", {"N, сила направляющей", "N, guide force"}, {"н", "N"}};
 // The work-energy residual, (E − E0 − W)·100 / E0: W the work of the moment and of the gas force.
-inline constexpr ComparedQuantity kResidualQuantity{"dEW", "(E-E0-W)/E0", "%"};
+inline constexpr ComparedQuantity kResidualQuantity{"dEW", Phrase("(E-E0-W)/E0"), Phrase("%")};
 
 inline constexpr std::size_t kComparedCount = compared_detail::kRecordedReadouts + 2;
 inline constexpr auto kComparedQuantities = [] {
