@@ -1,11 +1,35 @@
 #include "lesson/HeadlessWindow.h"
 
+#include "core/NumberFormat.h"
+
 namespace vendrimar::lesson {
 
 HeadlessWindow::HeadlessWindow() {
     // a read-out box shows its own name until its first update
     for (int id = 1; id < static_cast<int>(texts_.size()); ++id) texts_[id] = "Text" + std::to_string(id);
     apply(DefaultSetUp());
+}
+
+std::string_view HeadlessWindow::text(TextBox box) {
+    const auto id = static_cast<std::size_t>(box);
+    if (realPending_[id]) {  // the text setText would have taken when the number was shown
+        realPending_[id] = false;
+        char buf[kRealTextSize];
+        texts_[id].assign(formatReal(real_[id], buf));
+    }
+    return texts_[id];
+}
+
+void HeadlessWindow::setText(TextBox box, std::string_view t) {
+    const auto id = static_cast<std::size_t>(box);
+    realPending_[id] = false;
+    texts_[id].assign(t);
+}
+
+void HeadlessWindow::showReal(TextBox box, double value) {
+    const auto id = static_cast<std::size_t>(box);
+    real_[id] = value;
+    realPending_[id] = true;
 }
 
 void HeadlessWindow::apply(const LessonSetUp& s) {

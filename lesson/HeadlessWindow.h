@@ -2,7 +2,9 @@
 // The main window's controls without a screen, for a run made from the command line: box texts,
 // selections and ticks as plain values, starting at the window's defaults. A set-up is put in as a
 // user's typing and clicking would leave it. Message boxes are kept for the caller; the event pump
-// runs the caller's callback, which tells the run whether to go on.
+// runs the caller's callback, which tells the run whether to go on. A number shown in a box becomes
+// its text only when the box is read: a run without a screen reads few of the texts its updates
+// write.
 
 #include <array>
 #include <functional>
@@ -20,8 +22,9 @@ public:
 
     void apply(const LessonSetUp& s);
 
-    std::string_view text(TextBox box) override { return texts_[static_cast<std::size_t>(box)]; }
-    void setText(TextBox box, std::string_view t) override { texts_[static_cast<std::size_t>(box)].assign(t); }
+    std::string_view text(TextBox box) override;
+    void setText(TextBox box, std::string_view t) override;
+    void showReal(TextBox box, double value) override;
     void setVisible(TextBox, bool) override {}
     bool optionValue(OptionButton o) override { return options_[static_cast<std::size_t>(o)]; }
     int checkValue(CheckBox c) override { return checks_[static_cast<std::size_t>(c)] ? 1 : 0; }
@@ -37,6 +40,8 @@ public:
 
 private:
     std::array<std::string, kTextBoxSlots> texts_;  // by the controls' numbers, slot 0 unused
+    std::array<double, kTextBoxSlots> real_{};      // the number last shown, while its text is unformed
+    std::array<bool, kTextBoxSlots> realPending_{};
     std::array<bool, static_cast<std::size_t>(OptionButton::Option11) + 1> options_{};
     std::array<bool, static_cast<std::size_t>(CheckBox::Check21) + 1> checks_{};
 };
