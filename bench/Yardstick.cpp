@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "core/Math.h"
+
 namespace vendrimar::yardstick {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr int kSlots = 10;
 
 // Ms = M0, or M0·sin(w0·T) under the sinusoidal law; positive resists forward rotation.
 [[gnu::always_inline]] inline double ResistingMoment(const Parameters& p, double t) {
-    return p.sinusoidalMoment ? std::sin(p.w0 * t) * p.M0 : p.M0;
+    return p.sinusoidalMoment ? math::sin(p.w0 * t) * p.M0 : p.M0;
 }
 
 // The two-stroke gas law from the crank pin and the sense of rotation.
@@ -69,8 +71,8 @@ void StepElastic(const Parameters& p, State& st) {
         const double fi1 = y[1], fi2 = y[2], X2 = y[3], Y2 = y[4], X3 = y[5];
         const double w1 = y[6], w2 = y[7], VX2 = y[8], VY2 = y[9], VX3 = y[10];
         const double Y3 = 0, VY3 = 0;
-        const double s1 = std::sin(fi1), c1 = std::cos(fi1);
-        const double s2 = std::sin(fi2), c2 = std::cos(fi2);
+        const double s1 = math::sin(fi1), c1 = math::cos(fi1);
+        const double s2 = math::sin(fi2), c2 = math::cos(fi2);
         const double L1 = p.L1, L2 = p.L2;
 
         const double X1 = c1 * L1, Y1 = s1 * L1;
@@ -106,8 +108,8 @@ void StepLagrange(const Parameters& p, State& st) {
     Step(p, st, [&p, &X1, &Y1](double t, const double* y, double* f) {
         const double fi1 = y[1], w1 = y[6];
         const double L1 = p.L1, Lam = p.Lam, g = p.g;
-        const double s1 = std::sin(fi1), c1 = std::cos(fi1);
-        const double s2 = std::sin(2 * fi1), c2 = std::cos(2 * fi1);
+        const double s1 = math::sin(fi1), c1 = math::cos(fi1);
+        const double s2 = math::sin(2 * fi1), c2 = math::cos(2 * fi1);
 
         const double S1 = s1 + 0.25 * Lam * s2;
         const double S2 = s1 + 0.5 * Lam * s2;
@@ -118,7 +120,7 @@ void StepLagrange(const Parameters& p, State& st) {
         const double JbInertia = (S2 * S2) * (12 * p.m3 * g);
         const double Jpr = (L1 * L1) * (4 * p.m1 * g + JaInertia + JbInertia) / 12 / g;
 
-        const double Ja = ((1 - 0.75 * (Lam * Lam)) - 0.25 * (Lam * Lam) * c2) * s2 / std::pow(Q, 3);
+        const double Ja = ((1 - 0.75 * (Lam * Lam)) - 0.25 * (Lam * Lam) * c2) * s2 / math::pow(Q, 3);
         const double Jb = 24 * p.m3 * g * S2 * (Lam * c2 + c1);
         const double Jd = (L1 * L1) * (p.m2 * g * (24 * S1 * C2 - 3 * s2 - Ja) + Jb) / 24 / g;
 
@@ -128,8 +130,8 @@ void StepLagrange(const Parameters& p, State& st) {
             X1 = c1 * L1;
             Y1 = s1 * L1;
             const double L2x = std::sqrt(p.L2 * p.L2 - Y1 * Y1);
-            const double fi2 = std::atan(-Y1 / L2x);
-            Ms = (Ms - Fg * Y1) + Fg * X1 * std::tan(fi2);
+            const double fi2 = math::atan(-Y1 / L2x);
+            Ms = (Ms - Fg * Y1) + Fg * X1 * math::tan(fi2);
         }
 
         for (int i = 1; i <= 5; ++i) f[i] = y[i + 5];
@@ -146,7 +148,7 @@ void StepVirtualDisplacements(const Parameters& p, State& st) {
     Step(p, st, [&p, &X1pin, &Y1pin](double t, const double* y, double* f) {
         const double fi1 = y[1], w1 = y[6];
         const double L1 = p.L1, L2 = p.L2;
-        const double s1 = std::sin(fi1), c1 = std::cos(fi1);
+        const double s1 = math::sin(fi1), c1 = math::cos(fi1);
 
         const double X1 = c1 * L1, Y1 = s1 * L1;
         const double L2x = std::sqrt(L2 * L2 - Y1 * Y1);

@@ -7,7 +7,7 @@ target_link_libraries(vendrimar_test_support PUBLIC vendrimar_sim)
 
 add_library(vendrimar_yardstick STATIC ${PROJECT_SOURCE_DIR}/bench/Yardstick.cpp)
 target_include_directories(vendrimar_yardstick PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(vendrimar_yardstick PUBLIC vendrimar_build_options)
+target_link_libraries(vendrimar_yardstick PUBLIC vendrimar_build_options vendrimar_glibc_math)
 
 # A counting global operator new, for the tests and benchmarks that hold a stretch of work to no
 # allocation. An object library, so that its operators replace the standard ones wherever linked.

@@ -12,6 +12,7 @@
 #include "control/RK4Step.h"
 #include "control/ShowReadouts.h"
 #include "core/BoxIO.h"
+#include "core/Math.h"
 #include "core/Parameters.h"
 #include "core/Readouts.h"
 #include "graphics/MechanismView.h"
@@ -61,8 +62,8 @@ Pass TestPass(Sim& sim, Handler& armed) {
 
     s.fi1 = s.Y(1);
     s.w1 = s.Y(6);
-    set(s.X1, std::cos(s.fi1) * s.L1);
-    set(s.Y1, std::sin(s.fi1) * s.L1);
+    set(s.X1, math::cos(s.fi1) * s.L1);
+    set(s.Y1, math::sin(s.fi1) * s.L1);
 
     armed = Handler::Display;
     DrawTestRotor(s, sim.Picture1);
@@ -102,7 +103,7 @@ WindowSelections ReadWindowSelections(const Sim& sim) {
 // Solution mode, after every step: the named kinematics and the energy.
 void SolutionKinematics(SimState& s, bool lagrange) {
     CopyStateToNames(s);
-    const double sine = std::sin(s.fi1), cosine = std::cos(s.fi1);
+    const double sine = math::sin(s.fi1), cosine = math::cos(s.fi1);
     set(s.X1, cosine * s.L1);
     set(s.Y1, sine * s.L1);
     set(s.VX1, -s.L1 * s.w1 * sine);

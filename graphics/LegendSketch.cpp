@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Math.h"
+
 namespace vendrimar {
 namespace {
 
@@ -21,10 +23,10 @@ constexpr SketchColour kPiston{210, 230, 230};
 
 void drawArrow(SketchPainter& p, SketchPoint from, SketchPoint to, SketchColour colour) {
     p.line(from, to, colour, 1.2, SketchStroke::Square);
-    const double a = std::atan2(to.y - from.y, to.x - from.x);
+    const double a = math::atan2(to.y - from.y, to.x - from.x);
     const double head = 5.0, spread = 0.45;
-    p.triangle(to, to - SketchPoint{head * std::cos(a - spread), head * std::sin(a - spread)},
-               to - SketchPoint{head * std::cos(a + spread), head * std::sin(a + spread)}, colour);
+    p.triangle(to, to - SketchPoint{head * math::cos(a - spread), head * math::sin(a - spread)},
+               to - SketchPoint{head * math::cos(a + spread), head * math::sin(a + spread)}, colour);
 }
 
 void drawLegendSketch(SketchPainter& p) {
@@ -37,7 +39,7 @@ void drawLegendSketch(SketchPainter& p) {
 
     // crank at fi1 = 55°, connecting rod, piston on the X axis
     const double fi1 = 55.0 * std::numbers::pi / 180.0, L1 = 46.0, L2 = 112.0;
-    const SketchPoint pin{pivot.x + L1 * std::cos(fi1), pivot.y - L1 * std::sin(fi1)};
+    const SketchPoint pin{pivot.x + L1 * math::cos(fi1), pivot.y - L1 * math::sin(fi1)};
     const double rise = pivot.y - pin.y;
     const SketchPoint piston{pin.x + std::sqrt(L2 * L2 - rise * rise), pivot.y};
     p.line(pivot, pin, kLink, 3.0, SketchStroke::Round);
@@ -48,7 +50,7 @@ void drawLegendSketch(SketchPainter& p) {
     // fi1 from the X axis to the crank; fi2 from the horizontal to the rod (negative here)
     p.arc(pivot, 17, 0, 55, kAngle);
     p.text({pivot.x + 17, pivot.y - 5}, "fi1", kAngle);
-    const double fi2 = std::atan2(pin.y - piston.y, piston.x - pin.x) * 180.0 / std::numbers::pi;
+    const double fi2 = math::atan2(pin.y - piston.y, piston.x - pin.x) * 180.0 / std::numbers::pi;
     p.line(pin, pin + SketchPoint{34, 0}, kAngle, 1.0, SketchStroke::Dashed);
     p.arc(pin, 28, fi2, 0, kAngle);
     p.text({pin.x + 31, pin.y + 11}, "fi2", kAngle);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "core/Math.h"
 #include "core/Readouts.h"
 #include "graphics/Plotting.h"
 
@@ -75,8 +76,8 @@ void DrawReferenceCurve(SimState& s, Surface& chart, bool constantMoment) {
             s.Ms = s.M0;
         } else {
             set(s.fi1, (s.w10 * s.Tsw + s.fi10)
-                           + (-s.M0 / s.J1 / s.w0) * (s.Tsw - std::sin(s.w0 * s.Tsw) / s.w0));
-            set(s.Ms, std::sin(s.w0 * s.Tsw) * s.M0);
+                           + (-s.M0 / s.J1 / s.w0) * (s.Tsw - math::sin(s.w0 * s.Tsw) / s.w0));
+            set(s.Ms, math::sin(s.w0 * s.Tsw) * s.M0);
         }
         drawDot(chart, s.Tsw / s.Mt, s.fi1 / s.Mfi1 + s.Yoff, kColour1);
 
@@ -84,7 +85,7 @@ void DrawReferenceCurve(SimState& s, Surface& chart, bool constantMoment) {
         if (constantMoment)
             drawDot(chart, s.Tsw / s.Mt, sign(s.M0) + kMomentBand, kMarkerGreen);
         if (!constantMoment)
-            drawDot(chart, s.Tsw / s.Mt, sign(s.M0) * std::sin(s.w0 * s.Tsw) + kMomentBand,
+            drawDot(chart, s.Tsw / s.Mt, sign(s.M0) * math::sin(s.w0 * s.Tsw) + kMomentBand,
                     kMarkerGreen);
     }
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/Math.h"
+
 namespace vendrimar {
 namespace {
 
@@ -58,7 +60,7 @@ bool outlineMeetsBox(double cx, double cy, double r, double w, double h) {
     if (cx + r < 0 || cx - r > w || cy + r < 0 || cy - r > h) return false;
     const double far_x = std::max(std::abs(cx), std::abs(cx - w));
     const double far_y = std::max(std::abs(cy), std::abs(cy - h));
-    return std::hypot(far_x, far_y) >= r - 1;
+    return math::hypot(far_x, far_y) >= r - 1;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "control/Load.h"
 #include "control/RK4Stages.h"
 #include "control/Start.h"
+#include "core/Math.h"
 #include "core/RunTimeError.h"
 #include "lesson/DataTable.h"
 #include "lesson/HeadlessSurface.h"
@@ -145,7 +146,7 @@ MethodRun RunMethod(LessonSetUp setUp, Method method, double seconds, const std:
         RecordReadouts(s, r.series);
         r.series[kGuideIndex].push_back(GuideForceNow(s, sel));
         r.series[kResidualIndex].push_back(Residual(s.E, s.E0, work.work()));
-        if (forces) force = std::max({force, std::hypot(s.F21X, s.F21Y), std::hypot(s.F23X, s.F23Y)});
+        if (forces) force = std::max({force, math::hypot(s.F21X, s.F21Y), math::hypot(s.F23X, s.F23Y)});
         if (method == Method::Elastic) gap = std::max(gap, ConstraintViolation(s));
         if (method == Method::FirstKind) gap = s.PhiMax;
         return going(s.T / seconds) && s.T < seconds;
@@ -205,8 +206,8 @@ ExactRun ExactMotion(SimState r, MomentLaw law, int k, const std::vector<double>
         r.Y(1) = fi;
         r.Y(6) = w;
         r.T = t;
-        r.X1 = std::cos(fi) * r.L1;
-        r.Y1 = std::sin(fi) * r.L1;
+        r.X1 = math::cos(fi) * r.L1;
+        r.Y1 = math::sin(fi) * r.L1;
         Diffur3(r, law);
         power = -r.Ms * w;
         return r.F(6);

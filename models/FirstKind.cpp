@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Math.h"
 #include "models/Kinematics.h"
 #include "models/LinearSystem.h"
 #include "models/Loads.h"
@@ -90,8 +91,8 @@ void Solve(const Motion& m, double (&qdd)[kCoordinates], double (&lambda)[kConst
 void Diffur4(SimState& s, MomentLaw law) {
     CopyStateToNames(s);
     s.Fg = 0;
-    const double sin1 = chk(std::sin(s.fi1)), cos1 = chk(std::cos(s.fi1));
-    const double sin2 = chk(std::sin(s.fi2)), cos2 = chk(std::cos(s.fi2));
+    const double sin1 = chk(math::sin(s.fi1)), cos1 = chk(math::cos(s.fi1));
+    const double sin2 = chk(math::sin(s.fi2)), cos2 = chk(math::cos(s.fi2));
     const double half = chk(s.L2 / 2);
 
     // crank pin, rod ends and their velocities, as the elastic model forms them
@@ -162,8 +163,8 @@ void Diffur4(SimState& s, MomentLaw law) {
 
 double ConstraintViolation(const SimState& s) {
     const double fi1 = s.Y(1), fi2 = s.Y(2), X2 = s.Y(3), Y2 = s.Y(4), X3 = s.Y(5);
-    const double cos2 = chk(std::cos(fi2) * s.L2 / 2), sin2 = chk(std::sin(fi2) * s.L2 / 2);
-    const double phi[4] = {chk(X2 - cos2 - std::cos(fi1) * s.L1), chk(Y2 - sin2 - std::sin(fi1) * s.L1),
+    const double cos2 = chk(math::cos(fi2) * s.L2 / 2), sin2 = chk(math::sin(fi2) * s.L2 / 2);
+    const double phi[4] = {chk(X2 - cos2 - math::cos(fi1) * s.L1), chk(Y2 - sin2 - math::sin(fi1) * s.L1),
                            chk(X2 + cos2 - X3), chk(Y2 + sin2)};
     double worst = 0;
     for (double p : phi) worst = std::max(worst, std::fabs(p));

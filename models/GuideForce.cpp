@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "core/Math.h"
+
 namespace VENDRIMAR_NS {
 
 JointForces RigidJointForces(const SimState& s, double fi1, double w1, double w1dot, double Fg) {
-    const double X1 = std::cos(fi1) * s.L1, Y1 = std::sin(fi1) * s.L1;
+    const double X1 = math::cos(fi1) * s.L1, Y1 = math::sin(fi1) * s.L1;
     const double L2x = std::sqrt(s.L2 * s.L2 - Y1 * Y1);
     const double u2 = -X1 / L2x;
     const double du2 = Y1 * (1 - u2 * u2) / L2x;

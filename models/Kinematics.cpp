@@ -6,15 +6,16 @@
 
 #include <cmath>
 
+#include "core/Math.h"
 #include "models/Kinematics.h"
 
 namespace VENDRIMAR_NS {
 
 void RigidKinematics(SimState& s) {
-    set(s.X1, std::cos(s.fi1) * s.L1);
-    set(s.Y1, std::sin(s.fi1) * s.L1);
-    set(s.VX1, -s.w1 * s.L1 * std::sin(s.fi1));
-    set(s.VY1, s.w1 * s.L1 * std::cos(s.fi1));
+    set(s.X1, math::cos(s.fi1) * s.L1);
+    set(s.Y1, math::sin(s.fi1) * s.L1);
+    set(s.VX1, -s.w1 * s.L1 * math::sin(s.fi1));
+    set(s.VY1, s.w1 * s.L1 * math::cos(s.fi1));
     RigidKinematicsFromRod(s);
 }
 
@@ -23,14 +24,14 @@ void RigidKinematicsFromRod(SimState& s) {
     // |Y1| > L2 leaves the rod unable to reach the guide: the root of a negative number fails
     set(s.L2x, checkedSqrt(s.L2 * s.L2 - s.Y1 * s.Y1));
     set(s.X2, s.L2x / 2 + s.X1);
-    set(s.fi2, std::atan(chk(-s.Y1 / s.L2x)));
-    set(s.w2, -s.Lam * s.w1 * std::cos(s.fi1) / std::cos(s.fi2));
-    set(s.VX2, s.VX1 - s.L2 * s.w2 * std::sin(s.fi2) / 2);
+    set(s.fi2, math::atan(chk(-s.Y1 / s.L2x)));
+    set(s.w2, -s.Lam * s.w1 * math::cos(s.fi1) / math::cos(s.fi2));
+    set(s.VX2, s.VX1 - s.L2 * s.w2 * math::sin(s.fi2) / 2);
     set(s.VY2, s.VY1 / 2);
     s.Y3 = 0;
     set(s.X3, s.X1 + s.L2x);
     s.VY3 = 0;
-    set(s.VX3, s.VX1 - s.L2 * s.w2 * std::sin(s.fi2));
+    set(s.VX3, s.VX1 - s.L2 * s.w2 * math::sin(s.fi2));
 }
 
 double TotalEnergy(const SimState& s) {

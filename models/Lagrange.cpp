@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/Math.h"
 #include "models/Models.h"
 
 namespace VENDRIMAR_NS {
@@ -20,7 +21,7 @@ void Diffur3(SimState& s) {
     s.fi1 = s.Y(1);
     s.w1 = s.Y(6);
     for (s.I = 1; s.I <= 5; ++s.I) s.F(s.I) = s.Y(s.I + 5);
-    set(s.F(6), CrankMomentSum(s, std::cos(s.fi1), s.w1, s.Ms, s.Jd) / chk(s.Jpr + s.J4));
+    set(s.F(6), CrankMomentSum(s, math::cos(s.fi1), s.w1, s.Ms, s.Jd) / chk(s.Jpr + s.J4));
 }
 
 }  // namespace VENDRIMAR_NS

@@ -19,6 +19,7 @@
 
 #include <cmath>
 
+#include "core/Math.h"
 #include "core/SimState.h"
 #include "models/Loads.h"
 
@@ -58,8 +59,8 @@ inline void EvaluateLagrange(const SimState& s, const double* y, double T, Momen
                              LagrangeEvaluation& e) {
     e.fi1 = y[1];
     e.w1 = y[6];
-    const double sin1 = std::sin(e.fi1), cos1 = std::cos(e.fi1);
-    const double sin21 = std::sin(2 * e.fi1), cos21 = std::cos(2 * e.fi1);
+    const double sin1 = math::sin(e.fi1), cos1 = math::cos(e.fi1);
+    const double sin21 = math::sin(2 * e.fi1), cos21 = math::cos(2 * e.fi1);
 
     // kinematic series in Lam
     e.S1 = sin1 + 0.25 * s.Lam * sin21;
@@ -74,7 +75,7 @@ inline void EvaluateLagrange(const SimState& s, const double* y, double T, Momen
     e.Jpr = (s.L1 * s.L1) * (4 * s.m1 * s.g + e.JaInertia + e.JbInertia) / 12 / s.g;
 
     // half its derivative by fi1; Ja is minus the derivative of cos²(fi1)/Q²
-    e.Q3 = std::pow(e.Q, 3);
+    e.Q3 = math::pow(e.Q, 3);
     e.Ja = ((1 - 0.75 * (s.Lam * s.Lam)) - 0.25 * (s.Lam * s.Lam) * cos21) * sin21 / e.Q3;
     e.Jb = 24 * s.m3 * s.g * e.S2 * (s.Lam * cos21 + cos1);
     e.Jd = (s.L1 * s.L1) * (s.m2 * s.g * (24 * e.S1 * e.C2 - 3 * sin21 - e.Ja) + e.Jb) / 24 / s.g;
@@ -93,8 +94,8 @@ inline void EvaluateLagrange(const SimState& s, const double* y, double T, Momen
         e.radicand = s.L2 * s.L2 - e.Y1 * e.Y1;
         e.L2x = std::sqrt(e.radicand);
         e.slope = -e.Y1 / e.L2x;
-        e.fi2 = std::atan(e.slope);
-        e.Ms = (e.Ms - e.Fg * e.Y1) + e.Fg * e.X1 * std::tan(e.fi2);
+        e.fi2 = math::atan(e.slope);
+        e.Ms = (e.Ms - e.Fg * e.Y1) + e.Fg * e.X1 * math::tan(e.fi2);
     }
 
     // the derivatives of the coordinates are the velocities; only F(1) = w1 matters here

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/Math.h"
 #include "core/SimState.h"
 #include "models/Models.h"
 
@@ -13,7 +14,7 @@ namespace VENDRIMAR_NS {
 // Ms at the stage time T: M0, or M0·sin(w0·T). It resists forward (counter-clockwise) rotation and
 // enters the crank's equation with a minus sign.
 inline double ResistingMomentAt(const SimState& s, MomentLaw law, double T) {
-    return law == MomentLaw::Sinusoidal ? std::sin(s.w0 * T) * s.M0 : s.M0;
+    return law == MomentLaw::Sinusoidal ? math::sin(s.w0 * T) * s.M0 : s.M0;
 }
 
 // Ms = M0 is a copy; the sinusoidal law's product is a statement of its own.

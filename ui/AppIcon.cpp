@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "core/Math.h"
+
 namespace vendrimar::ui {
 
 void paintAppIcon(QPainter& p, int size) {
@@ -41,7 +43,7 @@ void paintAppIcon(QPainter& p, int size) {
     for (int k = 0; k <= samples; ++k) {
         const double u = static_cast<double>(k) / samples;
         const QPointF point(screen.left() + screen.width() * u,
-                            screen.center().y() - screen.height() * 0.36 * std::sin(3 * M_PI * u));
+                            screen.center().y() - screen.height() * 0.36 * math::sin(3 * M_PI * u));
         if (k == 0)
             wave.moveTo(point);
         else

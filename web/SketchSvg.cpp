@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "core/Math.h"
 #include "graphics/LegendSketch.h"
 
 namespace vendrimar::web {
@@ -38,7 +39,7 @@ std::string escaped(std::string_view s) {
 
 // Angles as the sketch gives them: degrees, counter-clockwise with y up; the screen's y is down.
 SketchPoint onCircle(SketchPoint centre, double radius, double degrees) {
-    return {centre.x + radius * std::cos(degrees * kDegree), centre.y - radius * std::sin(degrees * kDegree)};
+    return {centre.x + radius * math::cos(degrees * kDegree), centre.y - radius * math::sin(degrees * kDegree)};
 }
 
 class SvgPainter final : public SketchPainter {

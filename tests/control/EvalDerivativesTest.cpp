@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/Math.h"
 #include "fakes/Harness.h"
 
 namespace vendrimar {
@@ -65,7 +66,7 @@ TEST(EvalDerivatives, PassesTheMomentLawOn) {
         EvalDerivatives(constant.t.s, {.test = test, .elastic = true, .moment = MomentLaw::Constant});
         EvalDerivatives(sinusoidal.t.s, {.test = test, .elastic = true, .moment = MomentLaw::Sinusoidal});
         EXPECT_EQ(constant.t.s.Ms, 2) << test;
-        EXPECT_EQ(sinusoidal.t.s.Ms, std::sin(10 * 0.1) * 2) << test;
+        EXPECT_EQ(sinusoidal.t.s.Ms, math::sin(10 * 0.1) * 2) << test;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "control/RK4Step.h"
+#include "core/Math.h"
 #include "fakes/Harness.h"
 
 namespace vendrimar {
@@ -45,7 +46,7 @@ TEST_F(RotorFixture, TimeBaseAdvancesFirstAndTEndsOneStepAhead) {
     RK4Step(t.s, ReadSelections(t.win));
     EXPECT_DOUBLE_EQ(s.Tn, 0.1);
     EXPECT_DOUBLE_EQ(s.T, 0.2);
-    EXPECT_EQ(s.Ms, std::sin(s.w0 * s.T) * s.M0);
+    EXPECT_EQ(s.Ms, math::sin(s.w0 * s.T) * s.M0);
 }
 
 TEST_F(RotorFixture, ZeroStepChangesNothing) {
@@ -86,7 +87,7 @@ TEST_F(RotorFixture, SinusoidalMomentIsTakenOneStepEarly) {
         s.N = 10, s.J1 = 1.0 / 3, s.M0 = 1, s.w0 = 3, s.h = h;
         while (s.Tn < 1 - h / 2) RK4Step(u.s, ReadSelections(u.win));
         const double t = s.Tn;
-        const double exact = (-s.M0 / s.J1 / s.w0) * (t - std::sin(s.w0 * t) / s.w0);
+        const double exact = (-s.M0 / s.J1 / s.w0) * (t - math::sin(s.w0 * t) / s.w0);
         return s.Y(1) - exact;
     };
     const double e1 = angleError(1e-2), e2 = angleError(5e-3);
@@ -107,13 +108,13 @@ TEST(RK4StageTimes, SinusoidalMomentIsIntegratedToFourthOrderAtTheDefinedTimes) 
         s.N = 10, s.J1 = J1, s.M0 = M0, s.w0 = w0, s.h = h;
         s.Y(1) = fi10, s.Y(6) = w10;
         // J1·w' = −M0·sin(w0·(t + h)) from w10 and fi10 at t = 0
-        const double a = M0 / (J1 * w0), c = std::cos(w0 * h), sn = std::sin(w0 * h);
+        const double a = M0 / (J1 * w0), c = math::cos(w0 * h), sn = math::sin(w0 * h);
         double worst = 0;
         while (s.Tn < 1 - h / 2) {
             RK4Step(u.s, ReadSelections(u.win));
             const double t = s.Tn;
-            const double w = w10 + a * (std::cos(w0 * (t + h)) - c);
-            const double fi = fi10 + w10 * t + a * ((std::sin(w0 * (t + h)) - sn) / w0 - t * c);
+            const double w = w10 + a * (math::cos(w0 * (t + h)) - c);
+            const double fi = fi10 + w10 * t + a * ((math::sin(w0 * (t + h)) - sn) / w0 - t * c);
             worst = std::max({worst, std::fabs(s.Y(6) - w), std::fabs(s.Y(1) - fi)});
         }
         return worst;
@@ -147,13 +148,13 @@ TEST(RK4SlotCount, AnIdleEleventhSlotLeavesTheOtherTenAsTheyWouldBe) {
             s.J1 = 1.0 / 3, s.J2 = 2.0 / 3, s.J4 = 0.2;
             s.kF = 1e5, s.kj = 10, s.M0 = 3, s.w0 = 7, s.Fr = 50, s.h = 1e-4;
             // the rigid mechanism at fi1 = 0.3 turning at 10 rad/s, the crank pin stored there
-            const double fi = 0.3, w = 10, y1 = std::sin(fi), r = std::sqrt(4 - y1 * y1), psi = std::atan(-y1 / r);
-            const double w2 = -0.5 * w * std::cos(fi) / std::cos(psi);
-            const double state[] = {fi, psi, std::cos(fi) + r / 2, y1 / 2, std::cos(fi) + r,
-                                    w, w2, -w * y1 - w2 * std::sin(psi), w * std::cos(fi) / 2,
-                                    -w * y1 - 2 * w2 * std::sin(psi)};
+            const double fi = 0.3, w = 10, y1 = math::sin(fi), r = std::sqrt(4 - y1 * y1), psi = math::atan(-y1 / r);
+            const double w2 = -0.5 * w * math::cos(fi) / math::cos(psi);
+            const double state[] = {fi, psi, math::cos(fi) + r / 2, y1 / 2, math::cos(fi) + r,
+                                    w, w2, -w * y1 - w2 * math::sin(psi), w * math::cos(fi) / 2,
+                                    -w * y1 - 2 * w2 * math::sin(psi)};
             for (int k = 1; k <= 10; ++k) s.Y(k) = state[k - 1];
-            s.X1 = std::cos(fi), s.Y1 = y1;
+            s.X1 = math::cos(fi), s.Y1 = y1;
         }
         eleven.s.N = 11;
         eleven.s.Y(11) = 0.5;

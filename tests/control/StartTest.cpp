@@ -12,6 +12,7 @@
 #include "control/RunSolver.h"
 #include "control/Start.h"
 #include "core/Constants.h"
+#include "core/Math.h"
 #include "faults/RecordFields.h"
 #include "fakes/Harness.h"
 #include "models/Kinematics.h"
@@ -194,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         // turning at 10 rad/s: the rod swings back at 5 rad/s, its centre rises at 5 m/s
         RigidCase{0, 10, 1, 0, 2, 0, -5, 0, 5, 0, 3, 64.715},
         // crank up: the rod leans at -30 degrees
-        RigidCase{kHalfPi, 0, std::cos(kHalfPi), 1, std::sqrt(3.0), std::atan(-1 / std::sqrt(3.0)),
-                  0, 0, 0, 0, std::cos(kHalfPi) + std::sqrt(3.0),
+        RigidCase{kHalfPi, 0, math::cos(kHalfPi), 1, std::sqrt(3.0), math::atan(-1 / std::sqrt(3.0)),
+                  0, 0, 0, 0, math::cos(kHalfPi) + std::sqrt(3.0),
                   9.81 * 2 / 2 + 2 * 9.81 * 1.0}));
 
 TEST(Start, Fi10IsConvertedWithTheTenDigitPi) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "control/RK4Step.h"
+#include "core/Math.h"
 #include "core/RunTimeError.h"
 #include "faults/RecordFields.h"
 #include "faults/ReferenceStep.h"
@@ -423,7 +424,7 @@ TEST_P(RandomRecordTest, ProgramLeavesTheReferenceRecord) {
         switch (random() % 8) {
             case 0: return 0.0;
             case 1: return sign * std::uniform_real_distribution<double>(0.3, 1)(random) * kMax;
-            default: return sign * std::pow(10.0, std::uniform_real_distribution<double>(-3, 308.25)(random));
+            default: return sign * math::pow(10.0, std::uniform_real_distribution<double>(-3, 308.25)(random));
         }
     };
     // the usual mechanism, one to three of its values replaced by any value

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Math.h"
 #include "core/RunTimeError.h"
 
 namespace vendrimar::reference {
@@ -28,7 +29,7 @@ double checkedSqrt(double v) {
 
 void ResistingMoment(SimState& s, const Selections& sel) {
     s.Ms = s.M0;
-    if (sel.sinusoidalMoment) set(s.Ms, std::sin(s.w0 * s.T) * s.M0);
+    if (sel.sinusoidalMoment) set(s.Ms, math::sin(s.w0 * s.T) * s.M0);
 }
 
 void GasForce(SimState& s) {
@@ -60,18 +61,18 @@ void Diffur1(SimState& s, const Selections& sel) {
     s.VX3 = s.Y(10);
     s.VY3 = 0;
     s.Fg = 0;
-    set(s.X1, std::cos(s.fi1) * s.L1);
-    set(s.Y1, std::sin(s.fi1) * s.L1);
-    set(s.XA2, s.X2 - std::cos(s.fi2) * s.L2 / 2);
-    set(s.YA2, s.Y2 - std::sin(s.fi2) * s.L2 / 2);
-    set(s.XB2, std::cos(s.fi2) * s.L2 / 2 + s.X2);
-    set(s.YB2, std::sin(s.fi2) * s.L2 / 2 + s.Y2);
-    set(s.VX1, -s.L1 * s.w1 * std::sin(s.fi1));
-    set(s.VY1, s.L1 * s.w1 * std::cos(s.fi1));
-    set(s.VXA2, s.L2 * s.w2 * std::sin(s.fi2) / 2 + s.VX2);
-    set(s.VYA2, s.VY2 - s.L2 * s.w2 * std::cos(s.fi2) / 2);
-    set(s.VXB2, s.VX2 - s.L2 * s.w2 * std::sin(s.fi2) / 2);
-    set(s.VYB2, s.L2 * s.w2 * std::cos(s.fi2) / 2 + s.VY2);
+    set(s.X1, math::cos(s.fi1) * s.L1);
+    set(s.Y1, math::sin(s.fi1) * s.L1);
+    set(s.XA2, s.X2 - math::cos(s.fi2) * s.L2 / 2);
+    set(s.YA2, s.Y2 - math::sin(s.fi2) * s.L2 / 2);
+    set(s.XB2, math::cos(s.fi2) * s.L2 / 2 + s.X2);
+    set(s.YB2, math::sin(s.fi2) * s.L2 / 2 + s.Y2);
+    set(s.VX1, -s.L1 * s.w1 * math::sin(s.fi1));
+    set(s.VY1, s.L1 * s.w1 * math::cos(s.fi1));
+    set(s.VXA2, s.L2 * s.w2 * math::sin(s.fi2) / 2 + s.VX2);
+    set(s.VYA2, s.VY2 - s.L2 * s.w2 * math::cos(s.fi2) / 2);
+    set(s.VXB2, s.VX2 - s.L2 * s.w2 * math::sin(s.fi2) / 2);
+    set(s.VYB2, s.L2 * s.w2 * math::cos(s.fi2) / 2 + s.VY2);
     set(s.Fj21X, (s.VXA2 - s.VX1) * s.kj);
     set(s.Fj21Y, (s.VYA2 - s.VY1) * s.kj);
     set(s.Fj23X, (s.VXB2 - s.VX3) * s.kj);
@@ -86,10 +87,10 @@ void Diffur1(SimState& s, const Selections& sel) {
     set(s.FY2, -s.F21Y - s.F23Y - s.m2 * s.g);
     set(s.FX3, s.F23X - s.Fg);
     s.FY3 = 0;
-    set(s.MJ1, (-s.F21X) * s.L1 * std::sin(s.fi1) + s.F21Y * s.L1 * std::cos(s.fi1) -
-                   s.m1 * s.g * s.L1 * std::cos(s.fi1) / 2 - s.Ms);
-    set(s.MJ2, (s.F23X - s.F21X) * s.L2 * std::sin(s.fi2) / 2 +
-                   (s.F21Y - s.F23Y) * s.L2 * std::cos(s.fi2) / 2);
+    set(s.MJ1, (-s.F21X) * s.L1 * math::sin(s.fi1) + s.F21Y * s.L1 * math::cos(s.fi1) -
+                   s.m1 * s.g * s.L1 * math::cos(s.fi1) / 2 - s.Ms);
+    set(s.MJ2, (s.F23X - s.F21X) * s.L2 * math::sin(s.fi2) / 2 +
+                   (s.F21Y - s.F23Y) * s.L2 * math::cos(s.fi2) / 2);
     for (s.I = 1; s.I <= 5; ++s.I) s.F(s.I) = s.Y(s.I + 5);
     set(s.F(6), s.MJ1 / chk(s.J1 + s.J4));
     set(s.F(7), s.MJ2 / s.J2);
@@ -99,7 +100,7 @@ void Diffur1(SimState& s, const Selections& sel) {
 }
 
 void CrankAcceleration(SimState& s) {
-    set(s.F(6), ((-s.Ms) - std::cos(s.fi1) * s.L1 * s.g * (s.m1 + s.m2) / 2 - (s.w1 * s.w1) * s.Jd) /
+    set(s.F(6), ((-s.Ms) - math::cos(s.fi1) * s.L1 * s.g * (s.m1 + s.m2) / 2 - (s.w1 * s.w1) * s.Jd) /
                     chk(s.Jpr + s.J4));
 }
 
@@ -107,28 +108,28 @@ void Diffur2(SimState& s, const Selections& sel) {
     s.fi1 = s.Y(1);
     s.w1 = s.Y(6);
     s.Fg = 0;
-    set(s.S1, std::sin(s.fi1) + 0.25 * s.Lam * std::sin(2 * s.fi1));
-    set(s.S2, std::sin(s.fi1) + 0.5 * s.Lam * std::sin(2 * s.fi1));
-    set(s.C2, std::cos(s.fi1) + 0.5 * s.Lam * std::cos(2 * s.fi1));
-    set(s.Q, (1 - 0.25 * s.Lam * s.Lam) + 0.25 * s.Lam * s.Lam * std::cos(2 * s.fi1));
-    set(s.Ja, ((std::cos(s.fi1) * std::cos(s.fi1)) / chk(s.Q * s.Q) +
-               (3 * (std::cos(s.fi1) * std::cos(s.fi1)) + 12 * (s.S1 * s.S1))) *
+    set(s.S1, math::sin(s.fi1) + 0.25 * s.Lam * math::sin(2 * s.fi1));
+    set(s.S2, math::sin(s.fi1) + 0.5 * s.Lam * math::sin(2 * s.fi1));
+    set(s.C2, math::cos(s.fi1) + 0.5 * s.Lam * math::cos(2 * s.fi1));
+    set(s.Q, (1 - 0.25 * s.Lam * s.Lam) + 0.25 * s.Lam * s.Lam * math::cos(2 * s.fi1));
+    set(s.Ja, ((math::cos(s.fi1) * math::cos(s.fi1)) / chk(s.Q * s.Q) +
+               (3 * (math::cos(s.fi1) * math::cos(s.fi1)) + 12 * (s.S1 * s.S1))) *
                   (s.m2 * s.g));
     set(s.Jb, (s.S2 * s.S2) * (12 * s.m3 * s.g));
     set(s.Jpr, (s.L1 * s.L1) * (4 * s.m1 * s.g + s.Ja + s.Jb) / 12 / s.g);
-    set(s.Ja, ((1 - 0.75 * (s.Lam * s.Lam)) - 0.25 * (s.Lam * s.Lam) * std::cos(2 * s.fi1)) *
-                  std::sin(2 * s.fi1) / chk(std::pow(s.Q, 3)));
-    set(s.Jb, 24 * s.m3 * s.g * s.S2 * (s.Lam * std::cos(2 * s.fi1) + std::cos(s.fi1)));
+    set(s.Ja, ((1 - 0.75 * (s.Lam * s.Lam)) - 0.25 * (s.Lam * s.Lam) * math::cos(2 * s.fi1)) *
+                  math::sin(2 * s.fi1) / chk(math::pow(s.Q, 3)));
+    set(s.Jb, 24 * s.m3 * s.g * s.S2 * (s.Lam * math::cos(2 * s.fi1) + math::cos(s.fi1)));
     set(s.Jd, (s.L1 * s.L1) *
-                  (s.m2 * s.g * (24 * s.S1 * s.C2 - 3 * std::sin(2 * s.fi1) - s.Ja) + s.Jb) / 24 / s.g);
+                  (s.m2 * s.g * (24 * s.S1 * s.C2 - 3 * math::sin(2 * s.fi1) - s.Ja) + s.Jb) / 24 / s.g);
     GasForce(s);
     ResistingMoment(s, sel);
     if (s.Fg != 0) {
-        set(s.X1, std::cos(s.fi1) * s.L1);
-        set(s.Y1, std::sin(s.fi1) * s.L1);
+        set(s.X1, math::cos(s.fi1) * s.L1);
+        set(s.Y1, math::sin(s.fi1) * s.L1);
         set(s.L2x, checkedSqrt(s.L2 * s.L2 - s.Y1 * s.Y1));
-        set(s.fi2, std::atan(chk(-s.Y1 / s.L2x)));
-        set(s.Ms, (s.Ms - s.Fg * s.Y1) + s.Fg * s.X1 * std::tan(s.fi2));
+        set(s.fi2, math::atan(chk(-s.Y1 / s.L2x)));
+        set(s.Ms, (s.Ms - s.Fg * s.Y1) + s.Fg * s.X1 * math::tan(s.fi2));
     }
     for (s.I = 1; s.I <= 5; ++s.I) s.F(s.I) = s.Y(s.I + 5);
     CrankAcceleration(s);
@@ -147,7 +148,7 @@ void ExactVirtualDisplacements(SimState& s, const Selections& sel) {
     s.fi1 = s.Y(1);
     s.w1 = s.Y(6);
     s.Fg = 0;
-    const double sin1 = chk(std::sin(s.fi1)), cos1 = chk(std::cos(s.fi1));
+    const double sin1 = chk(math::sin(s.fi1)), cos1 = chk(math::cos(s.fi1));
     const double X1 = chk(cos1 * s.L1);
     const double Y1 = chk(sin1 * s.L1);
     const double L2x = checkedSqrt(s.L2 * s.L2 - Y1 * Y1);

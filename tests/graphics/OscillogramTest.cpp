@@ -6,6 +6,7 @@
 #include <string>
 
 #include "control/RunSolver.h"
+#include "core/Math.h"
 #include "fakes/FakeWindow.h"
 #include "graphics/DrawOps.h"
 
@@ -226,12 +227,12 @@ TEST_F(ReferenceCurveTest, SinusoidalLawDrawsANormalisedSineAboutMinusFour) {
         const double t = 8.25 * i / 2000;
         // J1·fi1'' = -M0·sin(w0·t) from fi10, w10
         const double angle =
-            s.w10 * t + s.fi10 - s.M0 / s.J1 / s.w0 * (t - std::sin(s.w0 * t) / s.w0);
+            s.w10 * t + s.fi10 - s.M0 / s.J1 / s.w0 * (t - math::sin(s.w0 * t) / s.w0);
         ASSERT_NEAR(chart.ops[static_cast<size_t>(2 * i - 2)].y1, angle + 1, 1e-5) << i;
         const float marker = chart.ops[static_cast<size_t>(2 * i - 1)].y1;
-        ASSERT_NEAR(marker, -std::sin(s.w0 * t) - 4, 1e-6) << i;
+        ASSERT_NEAR(marker, -math::sin(s.w0 * t) - 4, 1e-6) << i;
     }
-    EXPECT_NEAR(s.Ms, std::sin(2 * 8.25) * -3, 1e-12);
+    EXPECT_NEAR(s.Ms, math::sin(2 * 8.25) * -3, 1e-12);
 }
 
 TEST_F(ReferenceCurveTest, InputsWithoutASolutionFailBeforeTheFirstPoint) {

@@ -14,7 +14,9 @@ GOOD = {
     "core/SimState.h": "#pragma once\n",
     "core/Surface.h": '#pragma once\n#include "core/SimState.h"\n#include <cstdint>\n',
     "models/Models.h": '#pragma once\n#include "core/SimState.h"\n',
-    "models/Lagrange.cpp": '#include "models/Models.h"\n#include "Models.h"\n#include <cmath>\n',
+    "models/Lagrange.cpp": '#include "models/Models.h"\n#include "Models.h"\n#include <cmath>\n'
+                           "double f(double x) { return math::sin(x) + std::sqrt(x); }  // std::cos(x) once\n",
+    "core/Math.h": "inline double sin(double x) { return std::sin(x); }\n",
     "graphics/Oscillogram.cpp": '#include "core/Surface.h"\n',
     "control/Start.cpp": '#include "models/Models.h"\n#include "graphics/../core/Surface.h"\n',
     "ui/Form1.cpp": '#include <QWidget>\n#include "control/Start.cpp"\n',
@@ -47,6 +49,11 @@ CASES = [
      "export/: a product folder without a layer"),
     ("a test header from the product", {"control/Run.cpp": '#include "fakes/Fake.h"\n'}, False,
      '"fakes/Fake.h" is not a file of the tree'),
+    ("the C library's sine in a model", {"models/Loads.h": "double m = std::sin(w * t);\n"}, False,
+     "models/Loads.h:1: calls std::sin; the program's mathematical functions are those of core/Math.h"),
+    ("the C library's atan2 and pow in the drawings",
+     {"graphics/Arrow.cpp": "double a = std::atan2 (y, x);\ndouble q = std::pow(a, 3);\n"}, False,
+     "graphics/Arrow.cpp:2: calls std::pow"),
     ("a commented-out include", {"core/Old.h": '// #include "ui/Form1.cpp"\n'}, True, ""),
 ]
 

@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "core/NumberFormat.h"
+#include "core/Math.h"
 #include "lesson/Batch.h"
 #include "lesson/Compare.h"
 #include "lesson/SetUpFile.h"
@@ -170,8 +171,8 @@ TEST(Compare, ExactMotionIsTheClosedFormOfAFlywheel) {
     const double J = 2, M0 = 5, w0 = 7, w10 = 10;
     for (std::size_t i = 0; i < c.times.size(); ++i) {
         const double t = c.times[i];
-        EXPECT_NEAR(c.exactW1[i], w10 + M0 / J / w0 * (std::cos(w0 * t) - 1), 1e-12) << t;
-        EXPECT_NEAR(c.exactFi1[i], w10 * t + M0 / J / w0 * (std::sin(w0 * t) / w0 - t), 1e-12) << t;
+        EXPECT_NEAR(c.exactW1[i], w10 + M0 / J / w0 * (math::cos(w0 * t) - 1), 1e-12) << t;
+        EXPECT_NEAR(c.exactFi1[i], w10 * t + M0 / J / w0 * (math::sin(w0 * t) / w0 - t), 1e-12) << t;
     }
 }
 

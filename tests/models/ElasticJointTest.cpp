@@ -11,6 +11,7 @@
 #include "control/RK4Step.h"
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Math.h"
 #include "fakes/Harness.h"
 #include "models/Loads.h"
 #include "models/Models.h"
@@ -35,10 +36,10 @@ TEST(ElasticJoint, WithoutJointsTheRodFallsFreelyAndThePistonStays) {
     for (double f : {s.F21X, s.F21Y, s.F23X, s.F23Y, s.Fj21X, s.Fj23Y}) EXPECT_EQ(f, 0);
     // a constant acceleration is integrated exactly: Y2 = Y2(0) − g·t²/2
     const double t2 = s.Tn * s.Tn;
-    const double y1 = std::sin(s.fi10);
+    const double y1 = math::sin(s.fi10);
     EXPECT_NEAR(s.Y(4), y1 / 2 - 9.81 * t2 / 2, 1e-12);
     EXPECT_NEAR(s.Y(9), -9.81 * s.Tn, 1e-12);
-    EXPECT_EQ(s.Y(5), std::cos(s.fi10) + std::sqrt(4 - y1 * y1)) << "the piston stays where it was";
+    EXPECT_EQ(s.Y(5), math::cos(s.fi10) + std::sqrt(4 - y1 * y1)) << "the piston stays where it was";
     EXPECT_EQ(s.Y(10), 0);
     // the crank swings as a pendulum under its own weight: w1' = −(m1·g·L1/2)·cos fi1 / J1
     EXPECT_LT(s.Y(6), 0);
@@ -50,9 +51,9 @@ TEST(ElasticJoint, DefaultJointsDeformByAboutForceOverStiffness) {
     double worstGap = 0, worstForce = 0;
     t.win.onPump = [&t, &worstGap, &worstForce](int pump) {
         const SimState& s = t.s;
-        worstGap = std::max({worstGap, std::hypot(s.XA2 - s.X1, s.YA2 - s.Y1),
-                             std::hypot(s.XB2 - s.X3, s.YB2 - s.Y3)});
-        worstForce = std::max({worstForce, std::hypot(s.F21X, s.F21Y), std::hypot(s.F23X, s.F23Y)});
+        worstGap = std::max({worstGap, math::hypot(s.XA2 - s.X1, s.YA2 - s.Y1),
+                             math::hypot(s.XB2 - s.X3, s.YB2 - s.Y3)});
+        worstForce = std::max({worstForce, math::hypot(s.F21X, s.F21Y), math::hypot(s.F23X, s.F23Y)});
         if (pump == 200) Stop(t.sim);  // 0.2 s, past a third of a turn
     };
     Start(t.sim);
@@ -69,7 +70,7 @@ TEST(ElasticJoint, UndisturbedStartFeelsOnlyTheCranksWeight) {
     t.win.onPump = [&t](int) { Stop(t.sim); };
     Start(t.sim);
     const SimState& s = t.s;
-    EXPECT_NEAR(s.MJ1, -1 * 9.81 * 1 * std::cos(s.fi10) / 2, 1e-5);
+    EXPECT_NEAR(s.MJ1, -1 * 9.81 * 1 * math::cos(s.fi10) / 2, 1e-5);
     EXPECT_NEAR(s.F21X, 0, 1e-5);
     EXPECT_NEAR(s.F23Y, 0, 1e-5);
     EXPECT_EQ(s.I, 6) << "the velocity loop leaves its shared index at 6";
@@ -141,15 +142,15 @@ TEST_P(NewtonEulerTest, AccelerationsAreThoseOfTheForcesOnEachBody) {
     ASSERT_EQ(s.T, 0.7);
 
     // crank pin P, rod ends A and B about the centre G, piston pin Q; their velocities
-    const Vec P = s.L1 * Vec{std::cos(c.fi1), std::sin(c.fi1)}, vP = spin(c.w1, P);
-    const Vec G{c.X2, c.Y2}, vG{c.VX2, c.VY2}, half = (s.L2 / 2) * Vec{std::cos(c.fi2), std::sin(c.fi2)};
+    const Vec P = s.L1 * Vec{math::cos(c.fi1), math::sin(c.fi1)}, vP = spin(c.w1, P);
+    const Vec G{c.X2, c.Y2}, vG{c.VX2, c.VY2}, half = (s.L2 / 2) * Vec{math::cos(c.fi2), math::sin(c.fi2)};
     const Vec A = G - half, B = G + half, vA = vG + spin(c.w2, A - G), vB = vG + spin(c.w2, B - G);
     const Vec Q{c.X3, 0}, vQ{c.VX3, 0};
     // each joint pulls the rod end towards its pin and resists their relative velocity
     const Vec onA = -s.kF * (A - P) - s.kj * (vA - vP);
     const Vec onB = -s.kF * (B - Q) - s.kj * (vB - vQ);
-    const double Ms = c.sinusoidal ? s.M0 * std::sin(s.w0 * 0.7) : s.M0;
-    const double crankWeight = -s.m1 * s.g * (s.L1 / 2) * std::cos(c.fi1);
+    const double Ms = c.sinusoidal ? s.M0 * math::sin(s.w0 * 0.7) : s.M0;
+    const double crankWeight = -s.m1 * s.g * (s.L1 / 2) * math::cos(c.fi1);
 
     const double expected[] = {
         c.w1, c.w2, c.VX2, c.VY2, c.VX3,

@@ -10,6 +10,7 @@
 #include "control/RK4Step.h"
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Math.h"
 #include "fakes/Harness.h"
 #include "models/Models.h"
 
@@ -34,9 +35,9 @@ struct LagrangeFixture : ::testing::Test {
     // Jpr written as the mechanics says: crank, rod translation, rod rotation, piston
     double physicalJpr(double fi) const {
         const SimState& s = t.s;
-        const double c = std::cos(fi), S1 = s.S1, S2 = s.S2, Q = s.Q;
+        const double c = math::cos(fi), S1 = s.S1, S2 = s.S2, Q = s.Q;
         return s.m1 * s.L1 * s.L1 / 3 + s.m2 * s.L1 * s.L1 * (S1 * S1 + c * c / 4) +
-               (s.m2 * s.L2 * s.L2 / 12) * std::pow(s.Lam * c / Q, 2) + s.m3 * s.L1 * s.L1 * S2 * S2;
+               (s.m2 * s.L2 * s.L2 / 12) * math::pow(s.Lam * c / Q, 2) + s.m3 * s.L1 * s.L1 * S2 * S2;
     }
     Harness t;
 };
@@ -91,10 +92,10 @@ TEST_F(LagrangeFixture, GasTestReadsTheCrankPinStoredLast) {
     s.X1 = 0.9, s.Y1 = 0.1;
     evaluateAt(0.3, 2);
     EXPECT_EQ(s.Fg, 100);
-    EXPECT_DOUBLE_EQ(s.X1, std::cos(0.3));
-    EXPECT_DOUBLE_EQ(s.fi2, std::atan(-std::sin(0.3) / std::sqrt(4 - std::sin(0.3) * std::sin(0.3))));
+    EXPECT_DOUBLE_EQ(s.X1, math::cos(0.3));
+    EXPECT_DOUBLE_EQ(s.fi2, math::atan(-math::sin(0.3) / std::sqrt(4 - math::sin(0.3) * math::sin(0.3))));
     // the generalised force of the gas: Fg times the piston's displacement per unit crank angle
-    EXPECT_DOUBLE_EQ(s.Ms, s.M0 + 100 * (-s.Y1 + s.X1 * std::tan(s.fi2)));
+    EXPECT_DOUBLE_EQ(s.Ms, s.M0 + 100 * (-s.Y1 + s.X1 * math::tan(s.fi2)));
 }
 
 TEST_F(LagrangeFixture, VirtualDisplacementsReuseWhatTheRecordHolds) {
@@ -141,12 +142,12 @@ TEST_P(DeadCentreTest, CrankAccelerationIsTheRigidMechanismsExactly) {
     s.m1 = 1.5, s.m2 = 2, s.m3 = 3, s.L1 = 0.8, s.L2 = 2.2, s.Lam = s.L1 / s.L2, s.J4 = c.J4;
     s.M0 = 2.5, s.w0 = 3, s.Fr = 40;  // the pin on the axis: no gas
     s.Tn = 0.4, s.h = 0;
-    s.X1 = s.L1 * std::cos(c.fi1), s.Y1 = 0;
+    s.X1 = s.L1 * math::cos(c.fi1), s.Y1 = 0;
     s.Y(1) = c.fi1, s.Y(6) = c.w1;
     RK4Step(t.s, ReadSelections(t.win));
 
-    const double Ms = c.sinusoidal ? s.M0 * std::sin(s.w0 * 0.4) : s.M0;
-    const double weights = (s.m1 + s.m2) * s.g * s.L1 * std::cos(c.fi1) / 2;
+    const double Ms = c.sinusoidal ? s.M0 * math::sin(s.w0 * 0.4) : s.M0;
+    const double weights = (s.m1 + s.m2) * s.g * s.L1 * math::cos(c.fi1) / 2;
     const double J = (s.m1 + s.m2) * s.L1 * s.L1 / 3 + c.J4;
     EXPECT_EQ(s.F(1), c.w1);
     EXPECT_NEAR(s.F(6), (-Ms - weights) / J, 1e-12) << "with J4 = " << c.J4;

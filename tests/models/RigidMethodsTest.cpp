@@ -8,6 +8,7 @@
 #include "control/EvalDerivatives.h"
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Math.h"
 #include "fakes/Harness.h"
 #include "models/FirstKind.h"
 #include "models/Kinematics.h"
@@ -88,8 +89,8 @@ TEST_F(RigidFixture, VirtualDisplacementsEquationAndGasMoment) {
             placeAt(fi, w);
             Diffur3(s, MomentLaw::Constant);
             EXPECT_NEAR(s.Ms, lagrangeMs, 1e-12 * std::abs(lagrangeMs)) << fi << " " << w;
-            EXPECT_EQ(s.Fg != 0, std::cos(fi) > 0) << fi;
-            const double rhs = -s.Ms - std::cos(fi) * s.L1 * s.g * (s.m1 + s.m2) / 2 - w * w * s.Jd;
+            EXPECT_EQ(s.Fg != 0, math::cos(fi) > 0) << fi;
+            const double rhs = -s.Ms - math::cos(fi) * s.L1 * s.g * (s.m1 + s.m2) / 2 - w * w * s.Jd;
             EXPECT_NEAR(s.F(6), rhs / (s.Jpr + 0.7), 1e-12 * std::abs(s.F(6)));
             EXPECT_EQ(s.F(1), w);
             for (int k : {2, 3, 4, 5, 7, 8, 9, 10}) EXPECT_EQ(s.F(k), 0) << k;
@@ -106,7 +107,7 @@ TEST_F(RigidFixture, FirstKindSolvesMotionAndReactionsTogether) {
         placeAt(fi, 6);
         Diffur4(s, MomentLaw::Constant);
         const double a1 = s.F(6), a2 = s.F(7), ax = s.F(8), ay = s.F(9), a3 = s.F(10);
-        const double c1 = std::cos(fi), s1 = std::sin(fi), c2 = std::cos(s.fi2), s2 = std::sin(s.fi2);
+        const double c1 = math::cos(fi), s1 = math::sin(fi), c2 = math::cos(s.fi2), s2 = math::sin(s.fi2);
         const double w1 = s.w1, w2 = s.w2, half = s.L2 / 2;
         // Φ'' = 0 on the exact motion (Φ = Φ' = 0 here, so the stabilisation adds nothing)
         EXPECT_NEAR(ax + half * (s2 * a2 + c2 * w2 * w2) + s.L1 * (s1 * a1 + c1 * w1 * w1), 0, 1e-9);
@@ -132,7 +133,7 @@ TEST_F(RigidFixture, FirstKindStabilisationIsCriticallyDampedBaumgarte) {
     Diffur4(s, MomentLaw::Constant);
     const double w = kBaumgarteRate;
     // joint A: XA2 − X1 = 1e-4, its rate 0; YA2 − Y1 = 0, its rate 1e-3: the second derivatives
-    const double c1 = std::cos(0.8), s1 = std::sin(0.8), c2 = std::cos(s.fi2), s2 = std::sin(s.fi2);
+    const double c1 = math::cos(0.8), s1 = math::sin(0.8), c2 = math::cos(s.fi2), s2 = math::sin(s.fi2);
     const double half = s.L2 / 2, a1 = s.F(6), a2 = s.F(7), ax = s.F(8), ay = s.F(9);
     const double phiAx = ax + half * (s2 * a2 + c2 * s.w2 * s.w2) + s.L1 * (s1 * a1 + c1 * s.w1 * s.w1);
     const double phiAy = ay - half * (c2 * a2 - s2 * s.w2 * s.w2) - s.L1 * (c1 * a1 - s1 * s.w1 * s.w1);
@@ -184,7 +185,7 @@ TEST(RigidMethodsSelection, TheOptionsRunTheirModelsOnlyWithTheFourMethodsOn) {
             for (int k = 1; k <= 10; ++k) s.F(k) = -5;
             EvalDerivatives(s, ReadSelections(t.win));
             const bool oldVirtual = !on && option == OptionButton::Option10;
-            if (oldVirtual) { EXPECT_DOUBLE_EQ(s.F(6), (7 - std::cos(0.5) * s.L1 * s.g * (s.m1 + s.m2) / 2) / 5); }
+            if (oldVirtual) { EXPECT_DOUBLE_EQ(s.F(6), (7 - math::cos(0.5) * s.L1 * s.g * (s.m1 + s.m2) / 2) / 5); }
             if (!on && option == OptionButton::Option11) { EXPECT_EQ(s.F(6), -5); }  // nothing ran
             if (on) { EXPECT_NE(s.Ms, -7); }       // the new models evaluate the moment law
             if (on && option == OptionButton::Option11) { EXPECT_NE(s.F21X, 0); }

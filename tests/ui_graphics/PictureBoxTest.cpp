@@ -8,6 +8,7 @@
 
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Math.h"
 #include "fakes/FakeWindow.h"
 #include "graphics/MechanismView.h"
 #include "graphics/Oscillogram.h"
@@ -380,7 +381,7 @@ void PictureBoxTest::testRingOnTheReferenceCurve() {
     QVERIFY(ring.size() >= 4);
     double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
     for (const QPoint& p : ring) {
-        const double d = std::hypot(p.x() + 0.5 - cx, p.y() + 0.5 - cy);
+        const double d = math::hypot(p.x() + 0.5 - cx, p.y() + 0.5 - cy);
         QVERIFY2(std::abs(d - radius) <= 0.75, qPrintable(QString("pixel %1,%2 at %3")
                                                               .arg(p.x()).arg(p.y()).arg(d)));
         minX = std::min(minX, p.x() + 0.5), maxX = std::max(maxX, p.x() + 0.5);

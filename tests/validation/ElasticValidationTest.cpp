@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Math.h"
 #include "validation/ModelRun.h"
 
 namespace vendrimar::validation {
@@ -26,8 +27,8 @@ struct ElasticRun {
         ref = Integrate(m, t.s.fi10, t.s.w10, TimesOf(probes));
         for (const Sample& r : ref) {
             const JointForces f = RigidJointForces(m, r.fi, r.w);
-            maxForceA = std::max(maxForceA, std::hypot(f.F21X, f.F21Y));
-            maxForceB = std::max(maxForceB, std::hypot(f.F23X, f.F23Y));
+            maxForceA = std::max(maxForceA, math::hypot(f.F21X, f.F21Y));
+            maxForceB = std::max(maxForceB, math::hypot(f.F23X, f.F23Y));
         }
         kF = t.s.kF;
     }
@@ -98,8 +99,8 @@ TEST_P(JointGapTest, IsTheRigidJointForceOverStiffness) {
         // turns with the crank's first and second harmonics, |dF/dt| <= 4|w|·Fmax
         if (p.t < 0.05) continue;
         const JointForces f = RigidJointForces(run.m, p.fi1, p.w1);
-        const double staticA = std::hypot(f.F21X, f.F21Y) / run.kF;
-        const double staticB = std::hypot(f.F23X, f.F23Y) / run.kF;
+        const double staticA = math::hypot(f.F21X, f.F21Y) / run.kF;
+        const double staticB = math::hypot(f.F23X, f.F23Y) / run.kF;
         const double lag = 4 * std::abs(p.w1) * (run.t.s.kj / run.kF + run.t.s.h);
         EXPECT_NEAR(p.gapA, staticA, 1e-3 * staticA + lag * run.maxForceA / run.kF) << "t = " << p.t;
         EXPECT_NEAR(p.gapB, staticB, 1e-3 * staticB + lag * run.maxForceB / run.kF) << "t = " << p.t;

@@ -2,7 +2,10 @@
 // bit for bit. The values were recorded once from a real run of this build (g++ 12, x86-64,
 // -ffp-contract=off, RelWithDebInfo) and are checked to be the same at every optimisation level and
 // under the sanitizers. Any changed bit (a reordered formula, a fused multiply-add, a new flag)
-// fails here and must be explained before the values are recorded anew.
+// fails here and must be explained before the values are recorded anew. The elastic run's values were
+// recorded anew when the program took glibc's sin and cos into its own build (core/Math.h): they are
+// what the C library's variant without fused multiply-add gives, where a processor with fma had
+// given others.
 
 #include <gtest/gtest.h>
 
@@ -49,11 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
     Recorded, GoldenTrajectoryTest,
     ::testing::Values(
         Golden{"elastic", false,
-               {0, 0x1.0b9a716a95d2bp+0, -0x1.ca0c41302fa77p-2, 0x1.673a4d2292a81p+0,
-                0x1.baecc946fd596p-2, 0x1.270533824c25ap+1, 0x1.beaf31657bdb1p+1,
-                -0x1.f108a3ab7a67cp-1, -0x1.b82b1cee18866p+1, 0x1.c021cc4d31bdp-1,
-                -0x1.edea679fdf1d3p+1},
-               0x1.02dbce1b7cb09p+6, 0x1.99a415f45e90cp-3},
+               {0, 0x1.0b9a716a95d3dp+0, -0x1.ca0c41302fa8bp-2, 0x1.673a4d2292a6fp+0,
+                0x1.baecc946fd5aap-2, 0x1.270533824c25p+1, 0x1.beaf31657c121p+1,
+                -0x1.f108a3ab7b84p-1, -0x1.b82b1cee189p+1, 0x1.c021cc4d2eabfp-1,
+                -0x1.edea679fdf245p+1},
+               0x1.02dbce1b7cae1p+6, 0x1.99a415f45e90cp-3},
         Golden{"lagrange", true,
                {0, 0x1.0d40f2e6a7087p+0, 0, 0, 0, 0, 0x1.c55c2aaf7fbb4p+1, 0, 0, 0, 0},
                0x1.07f37a46f5774p+6, 0x1.99a415f45e90cp-3}),

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Math.h"
 #include "validation/ModelRun.h"
 
 namespace vendrimar::validation {
@@ -69,8 +70,8 @@ TEST_P(LoadedElasticTest, CrankFollowsTheRigidOneWithinWhatItsJointsAndTheGasSwi
     for (std::size_t i = 0; i < run.ref.size(); ++i) {
         const Sample& r = run.ref[i];
         const JointForces f = RigidJointForces(m, r.fi, r.w, r.t);
-        maxA = std::max(maxA, std::hypot(f.F21X, f.F21Y));
-        maxB = std::max(maxB, std::hypot(f.F23X, f.F23Y));
+        maxA = std::max(maxA, math::hypot(f.F21X, f.F21Y));
+        maxB = std::max(maxB, math::hypot(f.F23X, f.F23Y));
         slowest = std::min(slowest, r.w);
         if (i == 0) continue;
         const Sample& q = run.ref[i - 1];

@@ -2,7 +2,8 @@
 // with the gas force on the piston and the sinusoidal resisting moment on the crank, compared bit
 // for bit, beside the unloaded goldens. The values were recorded once from a real run of this build
 // (g++ 12, x86-64, -ffp-contract=off, RelWithDebInfo); any changed bit fails here and must be
-// explained before the values are recorded anew.
+// explained before the values are recorded anew. The elastic run's values were recorded anew with the
+// program's own mathematical functions (core/Math.h), as in GoldenTrajectoryTest.
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
     Recorded, LoadedGoldenTrajectoryTest,
     ::testing::Values(
         LoadedGolden{"elastic_gas_sine", false,
-                     {0, 0x1.ee96b1ad54968p+0, -0x1.f2697592efae6p-2, 0x1.0f9ae01798b3ep-1,
-                      0x1.def6d78424babp-2, 0x1.6a1286dc01146p+0, 0x1.e8adc4bcbd58dp+3,
-                      0x1.86c461c34dd8cp+1, -0x1.9b742a49a9fbbp+3, -0x1.5962dfdd3687ap+1,
-                      -0x1.6dc280aec4453p+3},
-                     0x1.b707add7db227p+8, 0x1.99a415f45e90cp-3, 0, 0x1.3b59fd8b6c7b9p+2},
+                     {0, 0x1.ee96b1ad5494p+0, -0x1.f2697592efb05p-2, 0x1.0f9ae01798b83p-1,
+                      0x1.def6d78424bc5p-2, 0x1.6a1286dc01166p+0, 0x1.e8adc4bcbd832p+3,
+                      0x1.86c461c34eb89p+1, -0x1.9b742a49a9af3p+3, -0x1.5962dfdd364d7p+1,
+                      -0x1.6dc280aec47a6p+3},
+                     0x1.b707add7db25cp+8, 0x1.99a415f45e90cp-3, 0, 0x1.3b59fd8b6c7b9p+2},
         LoadedGolden{"lagrange_gas_sine", true,
                      {0, 0x1.f354fd8c7e3d3p+0, 0, 0, 0, 0, 0x1.e56c658d9773ap+3, 0, 0, 0, 0},
                      0x1.a74d14cd14b0cp+8, 0x1.99a415f45e90cp-3, 0, 0x1.3b59fd8b6c7b9p+2}),

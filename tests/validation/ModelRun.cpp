@@ -5,6 +5,7 @@
 
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Math.h"
 #include "core/NumberFormat.h"
 
 namespace vendrimar::validation {
@@ -18,9 +19,9 @@ std::vector<Probe> RunAndProbe(testing::Harness& t, int pumps) {
         // the energy error as the read-out shows it, in per cent of the E0 shown at Start
         const double shownError = parseReal(t.win.texts[TextBox::Text40]).value_or(NAN);
         probes.push_back({s.Tn, s.Y(1), s.Y(6), shownError,
-                          std::hypot(s.XA2 - s.X1, s.YA2 - s.Y1), std::hypot(s.XB2 - s.X3, s.YB2 - s.Y3),
-                          std::hypot(s.F21X - s.Fj21X, s.F21Y - s.Fj21Y),
-                          std::hypot(s.F23X - s.Fj23X, s.F23Y - s.Fj23Y)});
+                          math::hypot(s.XA2 - s.X1, s.YA2 - s.Y1), math::hypot(s.XB2 - s.X3, s.YB2 - s.Y3),
+                          math::hypot(s.F21X - s.Fj21X, s.F21Y - s.Fj21Y),
+                          math::hypot(s.F23X - s.Fj23X, s.F23Y - s.Fj23Y)});
         if (pump == pumps) Stop(t.sim);
     };
     Start(t.sim);

@@ -13,6 +13,7 @@
 #include "control/RK4Step.h"
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Math.h"
 #include "models/Kinematics.h"
 #include "models/Models.h"
 #include "validation/ModelRun.h"
@@ -102,10 +103,10 @@ StepResult After(const Method& method, double h, const char* M0) {
     const long steps = std::lround(0.96 / h);
     for (long i = 0; i < steps; ++i) RK4Step(t.s, ReadSelections(t.win));
     CopyStateToNames(t.s);
-    t.s.X1 = std::cos(t.s.fi1) * t.s.L1;
-    t.s.Y1 = std::sin(t.s.fi1) * t.s.L1;
-    t.s.VX1 = -t.s.L1 * t.s.w1 * std::sin(t.s.fi1);
-    t.s.VY1 = t.s.L1 * t.s.w1 * std::cos(t.s.fi1);
+    t.s.X1 = math::cos(t.s.fi1) * t.s.L1;
+    t.s.Y1 = math::sin(t.s.fi1) * t.s.L1;
+    t.s.VX1 = -t.s.L1 * t.s.w1 * math::sin(t.s.fi1);
+    t.s.VY1 = t.s.L1 * t.s.w1 * math::cos(t.s.fi1);
     if (method.option == OptionButton::Option10) RigidKinematicsFromRod(t.s);
     return {t.s.Y(1), t.s.Y(6), TotalEnergy(t.s) - t.s.E0};
 }
@@ -272,7 +273,7 @@ TEST(RigidMethods, FirstKindMultipliersAreTheNewtonEulerJointForces) {
             s.T = 0;
             Diffur4(s, MomentLaw::Constant);  // the gas test reads the pin RigidKinematics stored
             const JointForces f = RigidJointForces(m, fi, w);
-            const double scale = std::hypot(f.F21X, f.F21Y) + std::hypot(f.F23X, f.F23Y);
+            const double scale = math::hypot(f.F21X, f.F21Y) + math::hypot(f.F23X, f.F23Y);
             for (auto [model, exact] : {std::pair{s.F21X, f.F21X}, {s.F21Y, f.F21Y}, {s.F23X, f.F23X}, {s.F23Y, f.F23Y}}) {
                 EXPECT_NEAR(model, exact, 1e-12 * scale) << "fi = " << fi << ", w = " << w;
                 worst = std::max(worst, std::abs(model - exact) / scale);

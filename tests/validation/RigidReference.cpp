@@ -1,6 +1,7 @@
 // The exact rigid slider-crank. Every derivative below is by the crank angle fi; a time derivative
 // of a position x(fi) is x1·w, its second x2·w² + x1·w'.
 
+#include "core/Math.h"
 #include "validation/RigidReference.h"
 
 #include <array>
@@ -17,17 +18,17 @@ double RodInertia(const Mechanism& m) { return m.m2 * m.L2 * m.L2 / 12; }   // b
 }  // namespace
 
 double ResistingMoment(const Mechanism& m, double t) {
-    return m.sinusoidal ? m.M0 * std::sin(m.w0 * (t + m.momentDelay)) : m.M0;
+    return m.sinusoidal ? m.M0 * math::sin(m.w0 * (t + m.momentDelay)) : m.M0;
 }
 
 double GasForce(const Mechanism& m, double fi, double w) {
-    const double x = m.L1 * std::cos(fi), y = m.L1 * std::sin(fi);
+    const double x = m.L1 * math::cos(fi), y = m.L1 * math::sin(fi);
     if (x <= 0 || y == 0) return 0;
     return (y > 0 && w >= 0) ? m.Fr : 0.2 * m.Fr;
 }
 
 Geometry GeometryAt(const Mechanism& m, double fi) {
-    const double s = std::sin(fi), c = std::cos(fi), L1 = m.L1, L2 = m.L2;
+    const double s = math::sin(fi), c = math::cos(fi), L1 = m.L1, L2 = m.L2;
     Geometry g{};
     // the rod reaches the guide: r² + (L1·sin fi)² = L2²
     g.r = std::sqrt(L2 * L2 - L1 * L1 * s * s);
@@ -41,7 +42,7 @@ Geometry GeometryAt(const Mechanism& m, double fi) {
     g.yG1 = L1 * c / 2;
     g.yG2 = -L1 * s / 2;
     // L2·sin psi = −L1·sin fi and L2·cos psi = r
-    g.psi = std::atan2(-L1 * s, g.r);
+    g.psi = math::atan2(-L1 * s, g.r);
     g.psi1 = -L1 * c / g.r;
     g.psi2 = L1 * s / g.r + L1 * c * r1 / (g.r * g.r);
     return g;
@@ -58,7 +59,7 @@ Inertia ReducedInertia(const Mechanism& m, double fi) {
 }
 
 double PotentialEnergy(const Mechanism& m, double fi) {
-    const double y = m.L1 * std::sin(fi);  // crank pin height; both centres of mass at y/2
+    const double y = m.L1 * math::sin(fi);  // crank pin height; both centres of mass at y/2
     return m.m1 * m.g * (y / 2 + m.L1 / 2) + m.m2 * m.g * (y / 2 + m.L1 / 2);
 }
 
@@ -73,7 +74,7 @@ double LoadMoment(const Mechanism& m, double fi, double w, double t) {
 
 double CrankAcceleration(const Mechanism& m, double fi, double w, double t) {
     const Inertia in = ReducedInertia(m, fi);
-    const double weights = (m.m1 + m.m2) * m.g * m.L1 * std::cos(fi) / 2;
+    const double weights = (m.m1 + m.m2) * m.g * m.L1 * math::cos(fi) / 2;
     return (-weights - LoadMoment(m, fi, w, t) - in.dJ * w * w / 2) / in.J;
 }
 
@@ -89,7 +90,7 @@ JointForces RigidJointForces(const Mechanism& m, double fi, double w, double t) 
     f.F21X = -m.m2 * aGx - f.F23X;      // the rod feels −F21 and −F23
     // Euler for the rod about its centre: J2·psi'' = (L2/2)·[sin psi·(F23X − F21X) + cos psi·(F21Y − F23Y)]
     // with F21Y = −m2·(aGy + g) − F23Y; L2·sin psi = −L1·sin fi and L2·cos psi = r
-    const double halfSin = -m.L1 * std::sin(fi) / 2, halfCos = g.r / 2;
+    const double halfSin = -m.L1 * math::sin(fi) / 2, halfCos = g.r / 2;
     f.F23Y = ((f.F23X - f.F21X) * halfSin - m.m2 * (aGy + m.g) * halfCos - RodInertia(m) * psiAcc) /
              (2 * halfCos);
     f.F21Y = -m.m2 * (aGy + m.g) - f.F23Y;

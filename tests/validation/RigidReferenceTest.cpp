@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Math.h"
 #include "validation/RigidReference.h"
 
 namespace vendrimar::validation {
@@ -43,7 +44,7 @@ TEST(RigidReference, NewtonEulerOnTheCrankAgreesWithLagrange) {
             for (double fi = -3; fi <= 7; fi += 0.23) {
                 const double t = 0.37;
                 const JointForces f = RigidJointForces(m, fi, w, t);
-                const double s = std::sin(fi), c = std::cos(fi);
+                const double s = math::sin(fi), c = math::cos(fi);
                 const double moment = -f.F21X * m.L1 * s + f.F21Y * m.L1 * c - m.m1 * m.g * m.L1 * c / 2 -
                                       ResistingMoment(m, t);
                 const double a = CrankAcceleration(m, fi, w, t);

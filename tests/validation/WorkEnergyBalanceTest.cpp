@@ -11,6 +11,7 @@
 
 #include "control/RunSolver.h"
 #include "control/Start.h"
+#include "core/Math.h"
 #include "models/Models.h"
 #include "validation/ModelRun.h"
 
@@ -44,14 +45,14 @@ struct Joints {
 Joints JointsOf(const SimState& s) {
     const double fi1 = s.Y(1), fi2 = s.Y(2), X2 = s.Y(3), Y2 = s.Y(4), X3 = s.Y(5);
     const double w1 = s.Y(6), w2 = s.Y(7), VX2 = s.Y(8), VY2 = s.Y(9), VX3 = s.Y(10);
-    const double c2 = std::cos(fi2) * s.L2 / 2, s2 = std::sin(fi2) * s.L2 / 2;
+    const double c2 = math::cos(fi2) * s.L2 / 2, s2 = math::sin(fi2) * s.L2 / 2;
     // gaps: end A − crank pin, end B − piston pin; their rates
-    const double ax = X2 - c2 - s.L1 * std::cos(fi1), ay = Y2 - s2 - s.L1 * std::sin(fi1);
+    const double ax = X2 - c2 - s.L1 * math::cos(fi1), ay = Y2 - s2 - s.L1 * math::sin(fi1);
     const double bx = X2 + c2 - X3, by = Y2 + s2;
-    const double vax = VX2 + w2 * s2 + w1 * s.L1 * std::sin(fi1), vay = VY2 - w2 * c2 - w1 * s.L1 * std::cos(fi1);
+    const double vax = VX2 + w2 * s2 + w1 * s.L1 * math::sin(fi1), vay = VY2 - w2 * c2 - w1 * s.L1 * math::cos(fi1);
     const double vbx = VX2 - w2 * s2 - VX3, vby = VY2 + w2 * c2;
     return {s.kF * (ax * ax + ay * ay + bx * bx + by * by) / 2,
-            s.kj * (vax * vax + vay * vay + vbx * vbx + vby * vby), s.kF * std::hypot(bx, by)};
+            s.kj * (vax * vax + vay * vay + vbx * vbx + vby * vby), s.kF * math::hypot(bx, by)};
 }
 
 // The Lagrange model's own reduced inertia, flywheel included, at one crank angle.

@@ -1,0 +1,1 @@
+/* glibc's internal header: glibc-build.h gives what it gives */
