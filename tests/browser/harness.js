@@ -228,22 +228,6 @@ async function assertSameTexts(page, ref) {
   assert.deepEqual(differ, [], 'boxes whose text differs from the desktop program\'s');
 }
 
-// Every box the desktop program has: the inputs and the model time with the same text, the other
-// read-outs with numbers within `bound` of the desktop's, relative, and 10⁻⁶ absolute for those near
-// zero (the friction forces, some 10⁻⁵ N beside forces of 10 N).
-async function assertCloseTexts(page, ref, bound = 1e-3) {
-  const shown = await boxTexts(page);
-  const differ = [];
-  for (const [k, expected] of Object.entries(ref.texts)) {
-    const n = Number(k.slice(4));
-    const computed = n >= 31 && n <= 50;  // through sin, cos, atan2 or hypot
-    if (shown[k] === expected) continue;
-    const a = Number(String(shown[k]).replace(',', '.')), b = Number(expected.replace(',', '.'));
-    if (!computed || !(Math.abs(a - b) <= bound * Math.abs(b) + 1e-6)) differ.push(`${k}: "${shown[k]}" != "${expected}"`);
-  }
-  assert.deepEqual(differ, [], 'boxes whose text differs from the desktop program\'s');
-}
-
 // A file the page downloads, once it is there whole.
 async function downloaded(w, what, timeout = 20000) {
   const start = Date.now();
@@ -273,5 +257,5 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 module.exports = {
   openPage, waitFor, waitIdle, text, time, boxTexts, picture, messageShown, reference, batchCsv, pixelDifference,
-  assertSamePictures, assertSameTexts, assertCloseTexts, downloaded, typeInto, sleep, chromium,
+  assertSamePictures, assertSameTexts, downloaded, typeInto, sleep, chromium,
 };

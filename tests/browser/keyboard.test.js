@@ -67,6 +67,6 @@ test('a lesson by keyboard alone: F5, F6, F7, F8, Enter and Space', async () => 
 
   const ref = h.reference('-', `start=${stoppedAt}`, `continue=${continuedTo}`, 'nc0', 'nc0', 'nc0');
   await h.assertSamePictures(page, ref);
-  await h.assertCloseTexts(page, ref);
+  await h.assertSameTexts(page, ref);
   await w.close();
 });

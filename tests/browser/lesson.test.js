@@ -1,7 +1,6 @@
 // The default lesson by clicks, as a user gives it: Start, Stop, Continue, the NC0 step; both
-// pictures and every box against the desktop program after the same presses. The read-outs of the
-// elastic model agree to the bound of numbers.test.js (the two builds' sin and cos differ in the
-// last bit); the pixels, the model time and every input box exactly.
+// pictures and every box against the desktop program after the same presses, every text and pixel
+// exactly.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -33,7 +32,7 @@ test('the default lesson by clicks shows the desktop program\'s pictures and rea
 
   const ref = h.reference('-', `start=${stoppedAt}`, `continue=${continuedTo}`, 'nc0');
   await h.assertSamePictures(page, ref);
-  await h.assertCloseTexts(page, ref);
+  await h.assertSameTexts(page, ref);
   assert.equal(await h.messageShown(page), null);
   await w.close();
 });
