@@ -238,6 +238,18 @@ constexpr const Readout* FindTrace(CheckBox check) {
 // The energy error in per cent of E0, the product first: the dE% read-out and its trace.
 inline double EnergyErrorPercent(double E, double E0) { return (E - E0) * 100 / E0; }
 
+// Where the oscillogram plots a trace's quantity of the record, in cm of its y axis: q / (its scale)
+// + Yoff, the energy error at 1 %/cm, the moments about the band's line.
+inline double TracePlotY(const SimState& s, const Readout& r) {
+    const double q = s.*r.field;
+    switch (r.trace.placement) {
+        case Placement::Percent: return EnergyErrorPercent(q, s.E0) + s.Yoff;
+        case Placement::MomentBand: return q / (s.*r.trace.scale) + kMomentBand;
+        case Placement::Scaled: break;
+    }
+    return q / (s.*r.trace.scale) + s.Yoff;
+}
+
 // A box's number, formed from the record. A form that computes raises the arithmetic error on a
 // result that is not finite; a copy or a negation never fails.
 double ReadoutValue(const SimState& s, Formed formed, double SimState::*field);

@@ -25,16 +25,6 @@ constexpr double kBottom = -5;  // cm
 constexpr int kReferenceSamples = 2000;
 constexpr double kTestRingRadius = 0.05;  // cm
 
-double traceY(const SimState& s, const Readout& r) {
-    const double q = s.*r.field;
-    switch (r.trace.placement) {
-        case Placement::Percent: return EnergyErrorPercent(q, s.E0) + s.Yoff;
-        case Placement::MomentBand: return q / (s.*r.trace.scale) + kMomentBand;
-        case Placement::Scaled: break;
-    }
-    return q / (s.*r.trace.scale) + s.Yoff;
-}
-
 double sign(double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; }
 
 }  // namespace
@@ -55,7 +45,7 @@ void PlotTraces(const SimState& s, Surface& chart, const TickedTraces& ticks) {
     // pixel, the later row wins); the boxes can change during a run
     for (const Readout& r : kReadouts)
         if (r.hasTrace() && ticks(r.trace.check))
-            drawDot(chart, s.Tsw / s.Mt, traceY(s, r), r.trace.colour.rgb);
+            drawDot(chart, s.Tsw / s.Mt, TracePlotY(s, r), r.trace.colour.rgb);
 
     // the gas force as a bar from the bottom edge, 1 cm for the full force Fr
     if (s.Fr > 0) {

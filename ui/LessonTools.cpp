@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -25,6 +26,7 @@
 #include "ui/Form1.h"
 #include "ui/Form1Menu.h"
 #include "ui/PictureBox.h"
+#include "ui/QtSketchPainter.h"
 #include "ui/QtWindowOps.h"
 #include "ui/Relabel.h"
 #include "ui/TraceLegendOverlay.h"
@@ -89,7 +91,8 @@ void LessonTools::addEntries(QMenu* menu, layout::Menu which) {
         }
         if (d.command == Command::Legend) {
             // the legend of the traces' colours and scales: off as the window opens
-            legend_ = new TraceLegendOverlay(form_.controls(), pictureBox(Picture::Oscillogram));
+            legend_ = new TraceLegendOverlay(form_.controls(), pictureBox(Picture::Oscillogram),
+                                             [this] { return traceEnds(); });
             legendAction_ = action;
         }
         action->setCheckable(d.tick != layout::Tick::None);
@@ -201,8 +204,33 @@ QImage LessonTools::shownImage(Picture picture) const {
     return image;
 }
 
+// Where the traces plotted since the last Start or "Очистить графики" end: none before the first update.
+std::vector<TraceEnd> LessonTools::traceEnds() const {
+    if (recording_.size() == 0) return {};
+    const QImage& image = form_.controls().Picture2->image();
+    return TraceEnds(form_.sim().s, [this](CheckBox c) { return form_.controls().check(c)->isChecked(); },
+                     form_.controls().option(OptionButton::Option1)->isChecked(), image.width(), image.height());
+}
+
+// The picture as it is saved: the oscillogram inside a margin with its axis numbers.
+QImage LessonTools::savedImage(Picture picture) const {
+    const QImage shown = shownImage(picture);
+    if (picture != Picture::Oscillogram) return shown;
+    QImage image(ChartImageWidth(shown.width()), ChartImageHeight(shown.height()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawImage(kChartMargin.left, kChartMargin.top, shown);
+    QFont font = QGuiApplication::font();  // the legend's font
+    font.setPixelSize(kSketchTextPixels);
+    p.setFont(font);
+    QtSketchPainter painter(p);
+    const QString timeScale = form_.controls().text(TimeScaleBox())->text();
+    drawChartAxisNumbers(painter, shown.width(), shown.height(), timeScale.toStdString());
+    return image;
+}
+
 void LessonTools::savePicture(Picture picture) {
-    const QImage image = shownImage(picture);  // the pixels at the moment of the command
+    const QImage image = savedImage(picture);  // the pixels at the moment of the command
     const QString what = picture == Picture::MechanismView ? QStringLiteral("механизм") : QStringLiteral("осциллограмма");
     const QString path = choose(Dialog::Save, QStringLiteral("Сохранить изображение"),
                                 suggestedPath(QStandardPaths::PicturesLocation, what, QStringLiteral(".png")),

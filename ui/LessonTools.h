@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+#include "graphics/ChartImage.h"
 #include "layout/Commands.h"
 #include "lesson/Files.h"
 #include "lesson/RunRecording.h"
@@ -69,6 +70,8 @@ private:
     std::function<void()> run(layout::Command command);
     PictureBox* pictureBox(Picture picture) const;
     QImage shownImage(Picture picture) const;
+    QImage savedImage(Picture picture) const;
+    std::vector<TraceEnd> traceEnds() const;
     QString choose(Dialog dialog, const QString& title, const QString& suggested, const QString& filter);
     bool writeFile(const QString& path, const QByteArray& bytes);
     bool writeFile(const QString& path, const lesson::Producer& produce);

@@ -17,8 +17,9 @@ constexpr double kMargin = 2;
 
 }  // namespace
 
-TraceLegendOverlay::TraceLegendOverlay(const Form1Controls& controls, QWidget* oscillogram)
-    : QWidget(oscillogram), controls_(controls) {
+TraceLegendOverlay::TraceLegendOverlay(const Form1Controls& controls, QWidget* oscillogram,
+                                       std::function<std::vector<TraceEnd>()> ends)
+    : QWidget(oscillogram), controls_(controls), ends_(std::move(ends)) {
     setObjectName(QStringLiteral("traceLegend"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -29,6 +30,8 @@ TraceLegendOverlay::TraceLegendOverlay(const Form1Controls& controls, QWidget* o
         if (r.hasTrace()) connect(controls_.check(r.trace.check), &QCheckBox::toggled, this, [this] { update(); });
     for (const Parameter& p : kParameters)
         if (QLineEdit* box = controls_.text(p.box)) connect(box, &QLineEdit::textChanged, this, [this] { update(); });
+    // and where the traces end, which moves at every screen update, as T (the first read-out) does
+    connect(controls_.text(kReadouts[0].box), &QLineEdit::textChanged, this, [this] { update(); });
     hide();
 }
 
@@ -46,6 +49,7 @@ void TraceLegendOverlay::paintLegend(QPainter& p) const {
     p.setFont(font);
     QtSketchPainter painter(p);
     drawTraceLegend(painter, {width() - kTraceLegendWidth - kMargin, kMargin}, rows);
+    drawTraceEnds(painter, {0, 0}, width(), height(), ends_());
 }
 
 void TraceLegendOverlay::paintEvent(QPaintEvent*) {

@@ -6,6 +6,10 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "graphics/ChartImage.h"
 
 #include "ui/Form1Controls.h"
 
@@ -13,7 +17,9 @@ namespace vendrimar::ui {
 
 class TraceLegendOverlay final : public QWidget {
 public:
-    TraceLegendOverlay(const Form1Controls& controls, QWidget* oscillogram);
+    // `ends`: where the plotted traces end now, each labelled with its name beside the legend
+    TraceLegendOverlay(const Form1Controls& controls, QWidget* oscillogram,
+                       std::function<std::vector<TraceEnd>()> ends);
 
     // The legend painted over `picture`, the oscillogram's pixels, at the place it has in the window.
     QImage withLegend(QImage picture) const;
@@ -26,6 +32,7 @@ private:
     void paintLegend(QPainter& p) const;
 
     Form1Controls controls_;
+    std::function<std::vector<TraceEnd>()> ends_;
 };
 
 }  // namespace vendrimar::ui

@@ -51,8 +51,8 @@ EM_JS(void, js_download, (const char* name, int nameLength, const char* type, co
     VendrimarPage.download(UTF8ToString(name, nameLength), UTF8ToString(type), HEAPU8.slice(bytes, bytes + length));
 });
 EM_JS(void, js_copyText, (const char* text, int length), { VendrimarPage.copyText(UTF8ToString(text, length)); });
-EM_JS(void, js_savePicture, (int picture, const char* name, int length), {
-    VendrimarPage.savePicture(picture, UTF8ToString(name, length));
+EM_JS(void, js_savePicture, (int picture, const char* name, int length, const char* frame, int frameLength, int left, int top), {
+    VendrimarPage.savePicture(picture, UTF8ToString(name, length), { svg: UTF8ToString(frame, frameLength), left: left, top: top });
 });
 EM_JS(void, js_copyPicture, (int picture), { VendrimarPage.copyPicture(picture); });
 EM_JS(void, js_chooseFile, (), { VendrimarPage.chooseFile(); });
@@ -107,8 +107,9 @@ public:
         js_download(name.data(), len(name), t.c_str(), bytes.data(), len(bytes));
     }
     void copyText(std::string_view text) override { js_copyText(text.data(), len(text)); }
-    void savePicture(PictureId picture, std::string_view name) override {
-        js_savePicture(static_cast<int>(picture), name.data(), len(name));
+    void savePicture(PictureId picture, std::string_view name, const PictureFrame& frame) override {
+        js_savePicture(static_cast<int>(picture), name.data(), len(name), frame.svg.data(), len(frame.svg), frame.left,
+                       frame.top);
     }
     void copyPicture(PictureId picture) override { js_copyPicture(static_cast<int>(picture)); }
     void chooseFile() override { js_chooseFile(); }

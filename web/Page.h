@@ -70,7 +70,13 @@ public:
     // The teacher's tools: files handed to the browser's download, the clipboard.
     virtual void download(std::string_view fileName, std::string_view mimeType, std::string_view bytes) = 0;
     virtual void copyText(std::string_view text) = 0;
-    virtual void savePicture(PictureId picture, std::string_view fileName) = 0;  // the canvas as PNG
+    // The canvas as PNG; with a `frame` (an SVG of the whole image), the canvas at (left, top) of a
+    // white image of the frame's size and the frame drawn over it.
+    struct PictureFrame {
+        std::string svg;
+        int left = 0, top = 0;
+    };
+    virtual void savePicture(PictureId picture, std::string_view fileName, const PictureFrame& frame) = 0;
     virtual void copyPicture(PictureId picture) = 0;
     virtual void chooseFile() = 0;  // the file picker; a chosen file comes back as an OpenFile event
     virtual std::string timestamp() = 0;  // "2027-01-03 10-15-00", local time, for file names

@@ -103,17 +103,32 @@ private:
     }
 };
 
+// An SVG picture of `width` × `height` pixels in the legend's font.
+std::string pictureSvgStart(int width, int height) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\""
+           + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height)
+           + "\" font-size=\"" + std::to_string(kSketchTextPixels)
+           + "\" font-family=\"Liberation Sans, Arial, Nimbus Sans, Helvetica, sans-serif\" shape-rendering=\"crispEdges\""
+             " aria-hidden=\"true\">";
+}
+
 }  // namespace
 
-std::string TraceLegendSvg(const std::vector<TraceLegendRow>& rows, int width, int height) {
+std::string TraceLegendSvg(const std::vector<TraceLegendRow>& rows, const std::vector<TraceEnd>& ends, int width,
+                           int height) {
     constexpr double kMargin = 2;  // from the picture's edges, as the window's overlay
     SvgPainter p;
-    p.out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\""
-            + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height)
-            + "\" font-size=\"" + std::to_string(kSketchTextPixels)
-            + "\" font-family=\"Liberation Sans, Arial, Nimbus Sans, Helvetica, sans-serif\" shape-rendering=\"crispEdges\""
-              " aria-hidden=\"true\">";
+    p.out = pictureSvgStart(width, height);
     drawTraceLegend(p, {width - kTraceLegendWidth - kMargin, kMargin}, rows);
+    drawTraceEnds(p, {0, 0}, width, height, ends);
+    p.out += "</svg>";
+    return p.out;
+}
+
+std::string ChartFrameSvg(int width, int height, std::string_view timeScale) {
+    SvgPainter p;
+    p.out = pictureSvgStart(ChartImageWidth(width), ChartImageHeight(height));
+    drawChartAxisNumbers(p, width, height, timeScale);
     p.out += "</svg>";
     return p.out;
 }

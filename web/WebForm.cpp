@@ -15,6 +15,7 @@
 #include "layout/HelpText.h"
 #include "layout/MainWindow.h"
 #include "lesson/SetUpFile.h"
+#include "graphics/ChartImage.h"
 #include "web/SketchSvg.h"
 
 namespace vendrimar::web {
@@ -104,13 +105,21 @@ void WebForm::present() {
     showLegend();
 }
 
-// The legend over the oscillogram follows the ticks and the scales' texts as the page shows them.
+// Where the traces plotted since the last Start or "Очистить графики" end: none before the first update.
+std::vector<TraceEnd> WebForm::traceEnds() {
+    if (recording_.size() == 0) return {};
+    return TraceEnds(sim_.s, [this](CheckBox c) { return ops_.checkValue(c) == 1; }, ops_.optionValue(Option1),
+                     picture2_.width(), picture2_.height());
+}
+
+// The legend over the oscillogram follows the ticks and the scales' texts as the page shows them,
+// and the traces' ends.
 void WebForm::showLegend() {
     std::string svg;
     if (legendShown_) {
         const auto rows = TraceLegendRows([this](CheckBox c) { return ops_.checkValue(c) == 1; },
                                           [this](TextBox b) { return std::string(ops_.shownText(b)); });
-        svg = TraceLegendSvg(rows, picture2_.width(), picture2_.height());
+        svg = TraceLegendSvg(rows, traceEnds(), picture2_.width(), picture2_.height());
     }
     if (svg == legendSvg_) return;
     legendSvg_ = std::move(svg);
@@ -252,10 +261,12 @@ void WebForm::command(const std::string& name) {
     else if (name == "copy-picture2") page_.copyPicture(PictureId::Picture2);
     else if (name == "save-picture1") {
         present();  // the pixels at the moment of the command
-        page_.savePicture(PictureId::Picture1, fileName("механизм", ".png"));
+        page_.savePicture(PictureId::Picture1, fileName("механизм", ".png"), {});
     } else if (name == "save-picture2") {
         present();
-        page_.savePicture(PictureId::Picture2, fileName("осциллограмма", ".png"));
+        page_.savePicture(PictureId::Picture2, fileName("осциллограмма", ".png"),
+                          {ChartFrameSvg(picture2_.width(), picture2_.height(), ops_.shownText(TimeScaleBox())),
+                           kChartMargin.left, kChartMargin.top});
     } else if (name == "copy-data") {
         std::ostringstream tsv;
         lesson::WriteTsv(tsv, recording_);

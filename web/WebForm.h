@@ -14,6 +14,7 @@
 
 #include "control/OptionClicks.h"
 #include "control/Sim.h"
+#include "graphics/ChartImage.h"
 #include "graphics/Raster.h"
 #include "lesson/PaceClock.h"
 #include "lesson/RunRecording.h"
@@ -57,6 +58,7 @@ private:
     void openSetUpFile(const std::string& name, const std::string& bytes);
     void serveEvents();
     void showLegend();
+    std::vector<TraceEnd> traceEnds();
     void pump();
     void holdBack();
     void giveTurn(double sleepMs);  // a yield, or a sleep of that many milliseconds

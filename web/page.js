@@ -584,27 +584,48 @@ var VendrimarPage = (function () {
       navigator.clipboard.writeText(text).catch(clipboardRefused);
     else clipboardRefused();
   }
-  // The picture's pixels as PNG, with the oscillogram's legend over them where the page shows it.
-  function pictureBlob(picture) {
+  // An SVG picture drawn into a canvas's 2D context at (x, y); resolves once it is there (or could
+  // not be drawn).
+  function drawSvg(g, svg, x, y) {
     return new Promise(function (resolve) {
-      var canvas = pictures[picture];
-      if (picture !== 2 || !legendSvg) return canvas.toBlob(resolve, 'image/png');
-      var legend = new Image();
-      legend.onload = function () {
-        var c = document.createElement('canvas');
-        c.width = canvas.width;
-        c.height = canvas.height;
-        var g = c.getContext('2d');
-        g.drawImage(canvas, 0, 0);
-        g.drawImage(legend, 0, 0);
-        c.toBlob(resolve, 'image/png');
-      };
-      legend.onerror = function () { canvas.toBlob(resolve, 'image/png'); };
-      legend.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(legendSvg);
+      var image = new Image();
+      image.onload = function () { g.drawImage(image, x, y); resolve(); };
+      image.onerror = function () { resolve(); };
+      image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
     });
   }
-  function savePicture(picture, name) {
-    pictureBlob(picture).then(function (blob) { download(name, 'image/png', blob); });
+  // The picture's pixels, with the oscillogram's legend over them where the page shows it; with a
+  // frame (the saved oscillogram's margin of axis numbers), inside it on white.
+  function pictureCanvas(picture, frame) {
+    var canvas = pictures[picture];
+    var legend = picture === 2 ? legendSvg : '';
+    if (!legend && !(frame && frame.svg)) return Promise.resolve(canvas);
+    var c = document.createElement('canvas'), g = c.getContext('2d');
+    var left = frame && frame.svg ? frame.left : 0, top = frame && frame.svg ? frame.top : 0;
+    var drawn = Promise.resolve();
+    if (frame && frame.svg) {
+      var size = /width="(\d+)" height="(\d+)"/.exec(frame.svg);
+      c.width = Number(size[1]);
+      c.height = Number(size[2]);
+      g.fillStyle = '#ffffff';
+      g.fillRect(0, 0, c.width, c.height);
+      drawn = drawSvg(g, frame.svg, 0, 0);
+    } else {
+      c.width = canvas.width;
+      c.height = canvas.height;
+    }
+    return drawn.then(function () {
+      g.drawImage(canvas, left, top);
+      return legend ? drawSvg(g, legend, left, top) : null;
+    }).then(function () { return c; });
+  }
+  function pictureBlob(picture, frame) {
+    return pictureCanvas(picture, frame).then(function (c) {
+      return new Promise(function (resolve) { c.toBlob(resolve, 'image/png'); });
+    });
+  }
+  function savePicture(picture, name, frame) {
+    pictureBlob(picture, frame).then(function (blob) { download(name, 'image/png', blob); });
   }
   // exactly the picture's pixels, as the page shows them
   function copyPicture(picture) {

@@ -32,6 +32,7 @@
 #include "lesson/DataTable.h"
 #include "lesson/HeadlessSurface.h"
 #include "lesson/SetUpFile.h"
+#include "graphics/ChartImage.h"
 #include "graphics/TraceLegend.h"
 #include "ui/LessonTools.h"
 
@@ -68,6 +69,13 @@ class LessonToolsTest : public QObject {
     ui::LessonTools& tools() { return form->lessonTools(); }
     void press(int n) { form->controls().Command[n]->click(); }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // whether a part of an image holds a dark pixel: text on the white margin
+    static bool hasInk(const QImage& image, const QRect& part) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 100) return true;
+        return false;
+    }
 
     // every box, option and check box the set-up covers, as the window shows them
     lesson::LessonSetUp shown() { return lesson::ReadSetUp(form->windowOps()); }
@@ -140,7 +148,15 @@ private slots:
 
             nextPath = path(p == Picture::MechanismView ? "m.png" : "o.png");
             entry(tools().pictureMenu(p), QStringLiteral("Сохранить изображение…"))->trigger();
-            QCOMPARE(QImage(nextPath).convertToFormat(QImage::Format_RGB32), image);
+            const QImage saved = QImage(nextPath).convertToFormat(QImage::Format_RGB32);
+            if (p == Picture::MechanismView) {
+                QCOMPARE(saved, image);
+            } else {  // the exact pixels inside a margin of axis numbers
+                QCOMPARE(saved.size(), QSize(ChartImageWidth(image.width()), ChartImageHeight(image.height())));
+                QCOMPARE(saved.copy(kChartMargin.left, kChartMargin.top, image.width(), image.height()), image);
+                QVERIFY(hasInk(saved, QRect(0, kChartMargin.top, kChartMargin.left, image.height())));
+                QVERIFY(hasInk(saved, QRect(0, kChartMargin.top + image.height(), saved.width(), kChartMargin.bottom)));
+            }
             // the name offered says what and when
             const QString name = QFileInfo(suggested.last()).fileName();
             const QString what = p == Picture::MechanismView ? QStringLiteral("механизм") : QStringLiteral("осциллограмма");
@@ -164,7 +180,10 @@ private slots:
         QAction* legend = entry(menu, ui::kLegendCommand);
         QVERIFY(legend && legend->isCheckable() && !legend->isChecked());
         for (CheckBox c : {CheckBox::Check1, CheckBox::Check17, CheckBox::Check20}) form->controls().check(c)->setChecked(true);
-        runTo(3);
+        runTo(60);
+        // each trace's name at its end, a column of names beside the sweep's place
+        const double endX = form->sim().s.Tsw / form->sim().s.Mt / kSweepWidth * 409;
+        const QRect names(int(endX) - 1, 0, 36, 241);
         const QImage pixels = form->controls().Picture2->image().convertToFormat(QImage::Format_RGB32);
         QTest::keyClick(form, Qt::Key_2, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), pixels);
@@ -175,18 +194,22 @@ private slots:
         QVERIFY(overlay && overlay->isVisible());
         nextPath = path("legend.png");
         tools().savePicture(Picture::Oscillogram);
-        const QImage saved = QImage(nextPath).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(saved.size(), pixels.size());
-        // the legend stands in the upper right corner; below and left of it the run's pixels
+        const QImage savedWhole = QImage(nextPath).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(savedWhole.size(), QSize(ChartImageWidth(pixels.width()), ChartImageHeight(pixels.height())));
+        const QImage saved = savedWhole.copy(kChartMargin.left, kChartMargin.top, pixels.width(), pixels.height());
+        // the legend stands in the upper right corner, the names at the traces' ends; elsewhere the
+        // run's pixels
         const QRect area(saved.width() - int(kTraceLegendWidth) - 3, 0, int(kTraceLegendWidth) + 3,
                          int(TraceLegendHeight(1 + 4 + 3)) + 4);
         QSet<QRgb> inLegend;
         for (int y = 0; y < saved.height(); ++y)
             for (int x = 0; x < saved.width(); ++x) {
                 if (area.contains(x, y)) inLegend.insert(saved.pixel(x, y) & 0xffffff);
-                else if (saved.pixel(x, y) != pixels.pixel(x, y)) QFAIL(qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                else if (!names.contains(x, y) && saved.pixel(x, y) != pixels.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
             }
         QVERIFY(saved != pixels);
+        QVERIFY(saved.copy(names) != pixels.copy(names));
         int swatches = 0;
         for (const Readout& r : kReadouts) {
             if (!r.hasTrace() || !form->controls().check(r.trace.check)->isChecked()) continue;
@@ -195,7 +218,7 @@ private slots:
             ++swatches;
         }
         QCOMPARE(swatches, 4 + 3);  // fi1, w1, fi2, w2 ticked as the window opens, and the three
-        QTest::keyClick(form, Qt::Key_2, Qt::ControlModifier);
+        QTest::keyClick(form, Qt::Key_2, Qt::ControlModifier);  // the copy: the picture with the legend, no margin
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), saved);
 
         legend->trigger();

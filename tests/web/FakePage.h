@@ -113,7 +113,11 @@ public:
         downloads.push_back({std::string(name), std::string(type), std::string(bytes)});
     }
     void copyText(std::string_view t) override { copied.emplace_back(t); }
-    void savePicture(PictureId, std::string_view name) override { downloads.push_back({std::string(name), "image/png", {}}); }
+    void savePicture(PictureId, std::string_view name, const PictureFrame& frame) override {
+        downloads.push_back({std::string(name), "image/png", {}});
+        savedFrames.push_back(frame);
+    }
+    std::vector<PictureFrame> savedFrames;
     void copyPicture(PictureId) override { copied.emplace_back("picture"); }
     void chooseFile() override { ++filesChosen; }
     std::string timestamp() override { return "2027-01-03 10-00-00"; }

@@ -355,7 +355,7 @@ TEST_F(WebFormTest, TheLegendFollowsTheTicksAndGoesWhenSwitchedOff) {
     ASSERT_NE(shown.find("<svg"), std::string::npos);
     const auto rows = TraceLegendRows([](CheckBox c) { return c >= CheckBox::Check11 && c <= CheckBox::Check14; },
                                       [](TextBox b) { return std::string(FindParameter(b)->defaultText); });
-    EXPECT_EQ(shown, web::TraceLegendSvg(rows, 409, 241));
+    EXPECT_EQ(shown, web::TraceLegendSvg(rows, {}, 409, 241));
     EXPECT_NE(shown.find(">fi1<"), std::string::npos);
     EXPECT_EQ(shown.find(">VX1<"), std::string::npos);
 
@@ -373,6 +373,38 @@ TEST_F(WebFormTest, TheLegendFollowsTheTicksAndGoesWhenSwitchedOff) {
     page.command("legend-off");
     form.serve();
     EXPECT_EQ(page.legend, "");
+}
+
+// After a run the legend names each trace at its end too, as the window's does; the oscillogram is
+// saved inside the margin of its axis numbers, the mechanism as it is.
+TEST_F(WebFormTest, TheLegendNamesTheTracesAtTheirEndsAndTheSavedChartHasItsAxisNumbers) {
+    page.command("legend-on");
+    form.serve();
+    const std::string beforeTheRun = page.legend;
+    page.click("Command1");
+    stopAtTurn(3);
+    form.serve();
+    const auto rows = TraceLegendRows([](CheckBox c) { return c >= CheckBox::Check11 && c <= CheckBox::Check14; },
+                                      [](TextBox b) { return std::string(FindParameter(b)->defaultText); });
+    const auto ends = TraceEnds(form.sim().s, [](CheckBox c) { return c >= CheckBox::Check11 && c <= CheckBox::Check14; },
+                                false, 409, 241);
+    ASSERT_EQ(ends.size(), 4u);
+    EXPECT_EQ(page.legend, web::TraceLegendSvg(rows, ends, 409, 241));
+    EXPECT_NE(page.legend, beforeTheRun);
+
+    page.command("save-picture1");
+    page.command("save-picture2");
+    form.serve();
+    ASSERT_EQ(page.savedFrames.size(), 2u);
+    EXPECT_EQ(page.savedFrames[0].svg, "");
+    EXPECT_EQ(page.savedFrames[1].svg, web::ChartFrameSvg(409, 241, "0,5"));
+    EXPECT_NE(page.savedFrames[1].svg.find("T/Mt, см; Mt = 0,5 с/см"), std::string::npos);
+    EXPECT_EQ(page.savedFrames[1].left, kChartMargin.left);
+    EXPECT_EQ(page.savedFrames[1].top, kChartMargin.top);
+
+    page.click("Command5");  // "Очистить графики": no trace, no end
+    form.serve();
+    EXPECT_EQ(page.legend, beforeTheRun);
 }
 
 }  // namespace
