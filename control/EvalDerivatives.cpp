@@ -3,16 +3,40 @@
 namespace VENDRIMAR_NS {
 
 Selections ReadSelections(WindowOps& win) {
-    using enum OptionButton;
     Selections sel;
-    sel.test = win.optionValue(Option1);
-    sel.elastic = win.optionValue(Option8);
-    sel.lagrange = win.optionValue(Option9);
-    sel.virtualDisplacements = win.optionValue(Option10);
+    sel.test = win.optionValue(OptionButton::Option1);
+    for (const MethodDef& d : kMethods)
+        if (win.optionValue(d.option)) sel.methods |= MethodBit(d.method);
     sel.allMethods = win.allMethods();
-    sel.firstKind = sel.allMethods && win.optionValue(Option11);
-    sel.moment = win.optionValue(Option4) ? MomentLaw::Sinusoidal : MomentLaw::Constant;
+    sel.moment = win.optionValue(OptionButton::Option4) ? MomentLaw::Sinusoidal : MomentLaw::Constant;
     return sel;
+}
+
+namespace {
+
+// The routine a selected method runs: its row's, or while the four methods are off a further one's.
+DerivativeRoutine RoutineOf(const MethodDef& d, const Selections& sel) {
+    return sel.runs(d.method) ? d.derivatives : d.whileFurtherOff;
+}
+
+}  // namespace
+
+const MethodDef* RunningMethod(const Selections& sel) {
+    for (const MethodDef& d : kMethods)
+        if (sel.selected(d.method) && RoutineOf(d, sel)) return &d;
+    return nullptr;
+}
+
+bool CrankCarriesTheModel(const Selections& sel) {
+    for (const MethodDef& d : kMethods)
+        if (sel.runs(d.method) && d.state == StateLayout::Crank) return true;
+    return false;
+}
+
+bool TracksConstraintViolation(const Selections& sel) {
+    for (const MethodDef& d : kMethods)
+        if (sel.runs(d.method) && d.forces == ForcesFormed::Multipliers) return true;
+    return false;
 }
 
 void EvalDerivatives(SimState& s, const Selections& sel) {
@@ -20,14 +44,10 @@ void EvalDerivatives(SimState& s, const Selections& sel) {
         Diffur0(s, sel.moment);
         return;
     }
-    // the methods exclude each other in the window, so exactly one of these runs
-    if (sel.elastic) Diffur1(s, sel.moment);
-    if (sel.lagrange) Diffur2(s, sel.moment);
-    if (sel.virtualDisplacements) {
-        if (sel.allMethods) Diffur3(s, sel.moment);
-        else Diffur3(s);
+    for (const MethodDef& d : kMethods) {
+        if (!sel.selected(d.method)) continue;
+        if (const DerivativeRoutine routine = RoutineOf(d, sel)) routine(s, sel.moment);
     }
-    if (sel.firstKind) Diffur4(s, sel.moment);
 }
 
 }  // namespace VENDRIMAR_NS

@@ -1,5 +1,7 @@
 #include "control/OptionClicks.h"
 
+#include "models/Methods.h"
+
 namespace vendrimar {
 namespace {
 
@@ -16,35 +18,41 @@ void setElasticBoxesVisible(OptionWindow& w, bool visible) {
 }
 
 void setNewMethodsEnabled(OptionWindow& w, bool enabled) {
-    for (OptionButton o : {Option10, Option11}) w.setOptionEnabled(o, enabled);
+    for (const MethodDef& d : kMethods)
+        if (d.further) w.setOptionEnabled(d.option, enabled);
+}
+
+// The methods the test mode disables: all but its own; the further ones also go with the four methods.
+void setOtherMethodsEnabled(OptionWindow& w, bool enabled) {
+    for (const MethodDef& d : kMethods)
+        if (!d.further && d.method != kDefaultMethod) w.setOptionEnabled(d.option, enabled);
 }
 
 }  // namespace
 
 void OptionClicked(OptionWindow& w, OptionButton option) {
+    const OptionButton testMethod = MethodRow(kDefaultMethod).option;
     switch (option) {
         case Option1:  // "Тест": the test rotor runs on the elastic model's state, so that method is selected with it
-            w.setOptionEnabled(Option9, false);
+            setOtherMethodsEnabled(w, false);
             setNewMethodsEnabled(w, false);
-            if (!w.optionChecked(Option8)) w.clickOption(Option8);
+            if (!w.optionChecked(testMethod)) w.clickOption(testMethod);
             return;
         case Option2:  // "Решение": the method stays as it is
-            w.setOptionEnabled(Option9, true);
+            setOtherMethodsEnabled(w, true);
             setNewMethodsEnabled(w, w.allMethods());
             return;
-        case Option8: return setElasticBoxesVisible(w, true);
-        case Option9: return setElasticBoxesVisible(w, false);
-        // virtual displacements: one coordinate, no joint forces, as the Lagrange model
-        case Option10: return setElasticBoxesVisible(w, false);
-        // the first kind: its multipliers are the joint forces, shown where the elastic model's are
-        case Option11: return setElasticBoxesVisible(w, true);
-        default: return;
+        default: break;
     }
+    // a method shows the boxes of the joint forces when it forms them (the first kind's multipliers
+    // are shown where the elastic model's forces are)
+    if (const MethodDef* method = MethodOfOption(option)) setElasticBoxesVisible(w, method->forces != ForcesFormed::None);
 }
 
 void AllMethodsSwitched(OptionWindow& w, bool on) {
-    const bool newMethod = w.optionChecked(Option10) || w.optionChecked(Option11);
-    if (!on && newMethod) w.clickOption(Option8);
+    bool furtherSelected = false;
+    for (const MethodDef& d : kMethods) furtherSelected = furtherSelected || (d.further && w.optionChecked(d.option));
+    if (!on && furtherSelected) w.clickOption(MethodRow(kDefaultMethod).option);
     setNewMethodsEnabled(w, on && w.optionChecked(Option2));
 }
 

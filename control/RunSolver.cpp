@@ -84,8 +84,8 @@ void RereadDisplayBoxes(Sim& sim) {
 struct WindowSelections {
     Selections step;             // the model and the moment law
     bool solution = false;       // Option2 "Решение", else the test mode
-    bool lagrange = false;       // Option9 (or Option10 with the four methods on): the rod and the
-                                 // piston follow the crank rigidly
+    bool crankAlone = false;     // a model of the crank alone: the rod and the piston follow it rigidly
+    bool violation = false;      // a model of multipliers: the largest constraint violation is kept
     bool angleLimit = false;     // Check21 "fi1 > 270" ticked
 };
 
@@ -95,7 +95,8 @@ WindowSelections ReadWindowSelections(const Sim& sim) {
     w.step = ReadSelections(win);
     w.step.stages = sim.stages;
     w.solution = win.optionValue(OptionButton::Option2);
-    w.lagrange = win.optionValue(OptionButton::Option9) || CrankCarriesTheModel(w.step);
+    w.crankAlone = CrankCarriesTheModel(w.step);
+    w.violation = TracksConstraintViolation(w.step);
     w.angleLimit = win.checkValue(CheckBox::Check21) == 1;
     return w;
 }
@@ -116,8 +117,8 @@ void SolutionKinematics(SimState& s, bool lagrange) {
 // Solution mode: the kinematics after every step, the display every NC0 steps.
 Pass SolutionPass(Sim& sim, const WindowSelections& selected, Handler& armed) {
     SimState& s = sim.s;
-    SolutionKinematics(s, selected.lagrange);
-    if (selected.step.firstKind) set(s.PhiMax, std::max(s.PhiMax, ConstraintViolation(s)));
+    SolutionKinematics(s, selected.crankAlone);
+    if (selected.violation) set(s.PhiMax, std::max(s.PhiMax, ConstraintViolation(s)));
     // the crank's lowest point, reached turning forwards or backwards (fi1 is never reduced)
     if (selected.angleLimit && (s.fi1 > chk(3 * s.Pi / 2) || s.fi1 < chk(-s.Pi / 2))) return Pass::AngleLimit;
     s.NC = s.NC + 1;

@@ -22,11 +22,8 @@ void NoteStartReadouts(const SimState& s, UpdateReadouts& shown) {
 }
 
 RunModel ModelInUse(const Selections& sel) {
-    if (sel.lagrange) return RunModel::Lagrange;
-    if (sel.elastic) return RunModel::Elastic;
-    if (sel.virtualDisplacements) return RunModel::VirtualDisplacements;
-    if (sel.firstKind) return RunModel::FirstKind;
-    return RunModel::None;
+    const MethodDef* running = RunningMethod(sel);
+    return running ? ModelOf(running->method) : RunModel::None;
 }
 
 }  // namespace
@@ -43,7 +40,7 @@ void ShowSolutionReadouts(Sim& sim) {
     const Selections sel = ReadSelections(sim.win);
     shown.model = ModelInUse(sel);
     shown.sinusoidalMoment = sel.moment == MomentLaw::Sinusoidal;
-    if (sel.firstKind) shown.constraintViolation = s.PhiMax;
+    if (TracksConstraintViolation(sel)) shown.constraintViolation = s.PhiMax;
     if (sim.updates) shown.guideForce = GuideForceNow(s, sel);
     for (std::size_t row = 0; row < kReadouts.size(); ++row)
         if (kReadouts[row].written == Written::Update)

@@ -205,21 +205,47 @@ bool Step(SimState& s, const Model& model) {
 [[gnu::flatten]] bool VirtualStep(SimState& s, MomentLaw law) { return Step(s, Virtual{law}); }
 [[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) { return Step(s, Rotor{law}); }
 
+using MethodStep = bool (*)(SimState& s, MomentLaw law);
+
+// The straight-line step of each method whose row has one.
+struct MethodStepDef {
+    Method method;
+    MethodStep step;
+};
+constexpr MethodStepDef kMethodSteps[] = {
+    {Method::Elastic, ElasticStep},
+    {Method::Lagrange, LagrangeStep},
+    {Method::VirtualDisplacements, VirtualStep},  // the row's model; the argument-less variant goes statement by statement
+};
+
+// The step of every set of selected methods, so that the step decides by one load: a set of one
+// method with a step of its own has it, every other set none.
+struct SetStep {
+    MethodStep step = nullptr;
+    bool further = false;  // taken only with the four methods on
+};
+constexpr auto kStepOfSet = [] {
+    std::array<SetStep, std::size_t{1} << kMethodCount> steps{};
+    for (const MethodStepDef& d : kMethodSteps) steps[MethodBit(d.method)] = {d.step, MethodRow(d.method).further};
+    return steps;
+}();
+
+constexpr bool EveryStepOfItsRow() {
+    for (const MethodDef& d : kMethods)
+        if (d.straightLineStep != (kStepOfSet[MethodBit(d.method)].step != nullptr)) return false;
+    return std::size(kMethodSteps) <= kMethodCount;
+}
+static_assert(EveryStepOfItsRow(), "a method has a straight-line step here when its row says so, and only then");
+
 }  // namespace
 
 bool StraightLineStep(SimState& s, const Selections& sel) {
     if (s.N != kSlots) return false;
     if (sel.test) return RotorStep(s, sel.moment);
-    if (sel.firstKind) return false;
-    if (sel.virtualDisplacements) {
-        // the original variant, which reuses what other routines left, is stepped statement by
-        // statement
-        const bool alone = sel.allMethods && !sel.elastic && !sel.lagrange;
-        return alone && VirtualStep(s, sel.moment);
-    }
-    if (sel.elastic == sel.lagrange) return false;
-    if (sel.elastic) return ElasticStep(s, sel.moment);
-    return LagrangeStep(s, sel.moment);
+    // one method selected, run as its row, with a step of its own
+    const SetStep& taken = kStepOfSet[sel.methods];
+    if (!taken.step || (taken.further && !sel.allMethods)) return false;
+    return taken.step(s, sel.moment);
 }
 
 }  // namespace VENDRIMAR_NS

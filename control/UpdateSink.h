@@ -6,11 +6,15 @@
 #include <array>
 #include <cstdint>
 
+#include <optional>
+
 #include "core/Readouts.h"
+#include "models/Methods.h"
 
 namespace vendrimar {
 
-// The derivative routine the update's steps used.
+// The derivative routine the update's steps used: none, the test rotor, or a method, the methods in
+// the order of their table (a method of a row more is the value after the last one named here).
 enum class RunModel : std::uint8_t { None, Test, Elastic, Lagrange, VirtualDisplacements, FirstKind };
 
 // One screen update: value[i] is the number box kReadouts[i] shows at the update (the one it was just
@@ -29,6 +33,25 @@ struct UpdateReadouts {
         shown |= std::uint32_t{1} << column;
     }
 };
+
+}  // namespace vendrimar
+
+namespace VENDRIMAR_NS {
+
+constexpr RunModel ModelOf(Method m) {
+    return static_cast<RunModel>(static_cast<int>(RunModel::Elastic) + static_cast<int>(m));
+}
+constexpr std::optional<Method> MethodOf(RunModel model) {
+    const int m = static_cast<int>(model) - static_cast<int>(RunModel::Elastic);
+    if (m < 0 || m >= static_cast<int>(kMethodCount)) return std::nullopt;
+    return static_cast<Method>(m);
+}
+static_assert(ModelOf(Method::FirstKind) == RunModel::FirstKind && MethodOf(RunModel::Test) == std::nullopt,
+              "the models of the methods follow the test rotor's in the table's order");
+
+}  // namespace VENDRIMAR_NS
+
+namespace vendrimar {
 
 class UpdateSink {
 public:

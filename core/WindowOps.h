@@ -27,6 +27,10 @@ enum class OptionButton {
     Option8 = 8, Option9, Option10, Option11,  // method
 };
 
+// Room for every option by its number, slot 0 unused; an option numbered past the last one moves it.
+inline constexpr OptionButton kLastOption = OptionButton::Option11;
+inline constexpr std::size_t kOptionSlots = static_cast<std::size_t>(kLastOption) + 1;
+
 enum class CheckBox {
     Check1 = 1, Check2, Check3, Check4, Check5, Check6, Check7, Check8, Check9, Check10,
     Check11, Check12, Check13, Check14, Check15, Check16, Check17, Check18, Check19, Check20,

@@ -40,6 +40,7 @@
 #include "core/NumberFormat.h"
 #include "core/Parameters.h"
 #include "fakes/FakeWindow.h"
+#include "models/Methods.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
 
@@ -47,6 +48,10 @@ namespace vendrimar {
 namespace {
 
 using enum TextBox;
+
+// The two methods the fuzzer runs: the default one, which the test mode keeps, and the Lagrange model.
+constexpr OptionButton kDefaultMethodOption = MethodRow(kDefaultMethod).option;
+constexpr OptionButton kLagrangeOption = MethodRow(Method::Lagrange).option;
 
 constexpr int kMaxNC0 = 20;
 constexpr int kMaxPumps = 40;  // enough to nest runs past the depth bound
@@ -239,8 +244,8 @@ bool FillBoxes(FuzzedDataProvider& in, ClosingWindow& win, bool longRun) {
 void ChooseOptions(FuzzedDataProvider& in, ClosingWindow& win) {
     using enum OptionButton;
     win.select(in.ConsumeBool() ? Option2 : Option1);
-    if (win.options[Option2] && in.ConsumeBool()) win.select(Option9);
-    else win.select(Option8);  // the test mode keeps the elastic method
+    if (win.options[Option2] && in.ConsumeBool()) win.select(kLagrangeOption);
+    else win.select(kDefaultMethodOption);  // the test mode keeps the elastic method
     win.select(in.ConsumeBool() ? Option4 : Option5);
     const auto ticks = in.ConsumeIntegral<std::uint32_t>();
     for (int c = 1; c <= 21; ++c) win.checks[static_cast<CheckBox>(c)] = (ticks >> c) & 1;
@@ -341,9 +346,9 @@ private:
                 // since that model integrates the crank alone from where it is
                 if (!win_.options[Option2]) break;
                 if (in_.ConsumeBool()) {
-                    win_.select(Option9);
+                    win_.select(kLagrangeOption);
                 } else if (!soundRun_) {
-                    win_.select(Option8);  // the rod and the piston where the Lagrange run left them
+                    win_.select(kDefaultMethodOption);  // the rod and the piston where the Lagrange run left them
                     soundRecord_ = false;
                 }
                 break;
@@ -351,7 +356,7 @@ private:
                 // the other mode's state was never integrated: the record is no longer sound
                 if (soundRun_) break;
                 win_.select(in_.ConsumeBool() ? Option1 : Option2);
-                if (win_.options[Option1]) win_.select(Option8);
+                if (win_.options[Option1]) win_.select(kDefaultMethodOption);
                 soundRecord_ = false;
                 break;
             case Action::Type: typeIntoABox(); break;

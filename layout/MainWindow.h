@@ -4,15 +4,17 @@
 // parameter table's, the read-outs' labels and check boxes the read-out table's; the places are
 // here.
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "core/Language.h"
-#include <vector>
 
 #include "core/Parameters.h"
 #include "core/Readouts.h"
 #include "core/WindowOps.h"
 #include "layout/Twips.h"
+#include "models/Methods.h"
 
 namespace vendrimar::layout {
 
@@ -45,16 +47,25 @@ struct OptionDef {
     bool selected = false;
     bool enabled = true;
 };
-inline constexpr OptionDef kOptions[] = {
-    {OptionButton::Option8, Frame::Frame3, {"Даламбера (модифицированный)", "d'Alembert (modified)"}, 60, 240, 2775, true},
-    {OptionButton::Option9, Frame::Frame3, {"уравнений Лагранжа 2-го рода", "Lagrange's equations, 2nd kind"}, 60, 480, 2775},
-    {OptionButton::Option10, Frame::Frame3, {"возможных перемещений", "virtual displacements"}, 60, 720, 2775, false, false},
-    {OptionButton::Option11, Frame::Frame3, {"уравнений Лагранжа 1-го рода", "Lagrange's equations, 1st kind"}, 60, 960, 2775, false, false},
+// The methods' options, one under the other in the method table's order: the default method
+// selected, the further ones disabled.
+inline constexpr int kMethodOptionTop = 240, kMethodOptionPitch = 240;
+inline constexpr OptionDef kOtherOptions[] = {
     {OptionButton::Option4, Frame::Frame2, Phrase("Ms=M0*Sin(w0*T)"), 60, 200, 1620},
     {OptionButton::Option5, Frame::Frame2, Phrase("Ms=M0"), 1680, 200, 960, true},
     {OptionButton::Option1, Frame::Frame1, {"Тест", "Test"}, 60, 240, 660},
     {OptionButton::Option2, Frame::Frame1, {"Решение", "Solution"}, 720, 240, 1005, true},
 };
+inline constexpr auto kOptions = [] {
+    std::array<OptionDef, kMethodCount + std::size(kOtherOptions)> options{};
+    for (std::size_t i = 0; i < kMethodCount; ++i) {
+        const MethodDef& d = kMethods[i];
+        options[i] = {d.option, Frame::Frame3, d.caption, 60, kMethodOptionTop + static_cast<int>(i) * kMethodOptionPitch,
+                      2775, d.method == kDefaultMethod, !d.further};
+    }
+    for (std::size_t i = 0; i < std::size(kOtherOptions); ++i) options[kMethodCount + i] = kOtherOptions[i];
+    return options;
+}();
 
 // The legend sketch.
 inline constexpr Place kSketchPlace{2920, 0, 4515, 1920};

@@ -30,16 +30,6 @@ namespace {
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 constexpr int kFirstDivisor = 2, kLastDivisor = 64;
 
-RunModel ModelOf(Method m) {
-    switch (m) {
-        case Method::Lagrange: return RunModel::Lagrange;
-        case Method::VirtualDisplacements: return RunModel::VirtualDisplacements;
-        case Method::FirstKind: return RunModel::FirstKind;
-        case Method::Elastic: break;
-    }
-    return RunModel::Elastic;
-}
-
 // The work of the moment and the gas force, summed with the step's stages and weights: the power of
 // the loads at each stage's point, as the step sums its increments. The rigid models of one
 // coordinate fold the gas force into their Ms (its generalised force); the others apply it to the
@@ -131,7 +121,8 @@ MethodRun RunMethod(LessonSetUp setUp, Method method, double seconds, const std:
     MethodRun run;
     MethodResult& r = run.result;
     r.method = method;
-    const bool forces = method == Method::Elastic || method == Method::FirstKind;
+    const ForcesFormed formed = MethodRow(method).forces;
+    const bool forces = formed != ForcesFormed::None;
     double force = 0, gap = 0;
     window.onPump = [&] {
         const SimState& s = sim.s;
@@ -147,8 +138,8 @@ MethodRun RunMethod(LessonSetUp setUp, Method method, double seconds, const std:
         r.series[kGuideIndex].push_back(GuideForceNow(s, sel));
         r.series[kResidualIndex].push_back(Residual(s.E, s.E0, work.work()));
         if (forces) force = std::max({force, math::hypot(s.F21X, s.F21Y), math::hypot(s.F23X, s.F23Y)});
-        if (method == Method::Elastic) gap = std::max(gap, ConstraintViolation(s));
-        if (method == Method::FirstKind) gap = s.PhiMax;
+        if (formed == ForcesFormed::Springs) gap = std::max(gap, ConstraintViolation(s));
+        if (formed == ForcesFormed::Multipliers) gap = s.PhiMax;
         return going(s.T / seconds) && s.T < seconds;
     };
     const auto begun = std::chrono::steady_clock::now();
@@ -208,7 +199,7 @@ ExactRun ExactMotion(SimState r, MomentLaw law, int k, const std::vector<double>
         r.T = t;
         r.X1 = math::cos(fi) * r.L1;
         r.Y1 = math::sin(fi) * r.L1;
-        Diffur3(r, law);
+        DiffurVirtualDisplacements(r, law);
         power = -r.Ms * w;
         return r.F(6);
     };
@@ -261,7 +252,7 @@ QuantitySeries ExactQuantities(const SimState& first, MomentLaw law, const std::
         try {
             RigidKinematics(r);
             r.E = TotalEnergy(r);
-            Diffur3(r, law);
+            DiffurVirtualDisplacements(r, law);
             const JointForces f = RigidJointForces(r, r.fi1, r.w1, r.F(6), r.Fg);
             r.F21X = f.F21X, r.F21Y = f.F21Y, r.F23X = f.F23X, r.F23Y = f.F23Y;
             r.Fj21X = r.Fj21Y = r.Fj23X = r.Fj23Y = 0;

@@ -29,8 +29,12 @@
 
 namespace vendrimar::lesson {
 
-inline constexpr std::array kComparedMethods{Method::Elastic, Method::Lagrange, Method::VirtualDisplacements,
-                                             Method::FirstKind};
+// Every method, in the order of the method table.
+inline constexpr std::array<Method, kMethodCount> kComparedMethods = [] {
+    std::array<Method, kMethodCount> methods{};
+    for (std::size_t i = 0; i < kMethodCount; ++i) methods[i] = kMethods[i].method;
+    return methods;
+}();
 inline constexpr std::size_t kComparedMethodCount = kComparedMethods.size();
 
 using QuantitySeries = std::array<std::vector<double>, kComparedCount>;

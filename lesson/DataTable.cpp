@@ -22,15 +22,20 @@ std::string columnHeader(const Readout& r, bool test, bool solution) {
 }
 constexpr std::string_view kModelHeader = "модель";
 constexpr std::string_view kMomentHeader = "момент сопротивления";
-// A table with a run of the first kind has one more column: how far the rod's ends have come off
-// their pins, the largest since Start.
+// A table with a run of a model of multipliers (the first kind) has one more column: how far the
+// rod's ends have come off their pins, the largest since Start.
 constexpr std::string_view kViolationHeader = "нарушение связей (наибольшее с начала), м";
 // The last column, of every table: the guide's normal force on the piston (solution mode).
 constexpr std::string_view kGuideHeader = "N, сила направляющей (m3*g - F23Y), н";
 
+bool keepsViolation(RunModel model) {
+    const std::optional<Method> method = MethodOf(model);
+    return method && MethodRow(*method).forces == ForcesFormed::Multipliers;
+}
+
 bool hasFirstKind(const RunRecording& recording) {
     for (std::size_t r = 0; r < recording.size(); ++r)
-        if (recording.row(r).model == RunModel::FirstKind) return true;
+        if (keepsViolation(recording.row(r).model)) return true;
     return false;
 }
 
@@ -101,7 +106,7 @@ void writeBody(std::ostream& out, const RunRecording& recording, const Dialect& 
         out << modelName(row.model) << d.separator << momentName(row.sinusoidalMoment);
         if (violations) {
             out << d.separator;
-            if (row.model == RunModel::FirstKind) out << formatReal(row.constraintViolation, buf);
+            if (keepsViolation(row.model)) out << formatReal(row.constraintViolation, buf);
         }
         out << d.separator;
         if (row.model != RunModel::Test && row.guideForce == row.guideForce) out << formatReal(row.guideForce, buf);
@@ -137,13 +142,11 @@ void writeSetUpLine(std::ostream& out, const RunRecording& recording) {
 std::string_view modelName(RunModel model) {
     switch (model) {
         case RunModel::Test: return "Тест";
-        case RunModel::Elastic: return "Даламбера (модифицированный)";
-        case RunModel::Lagrange: return "уравнений Лагранжа 2-го рода";
-        case RunModel::VirtualDisplacements: return "возможных перемещений";
-        case RunModel::FirstKind: return "уравнений Лагранжа 1-го рода";
-        case RunModel::None: break;
+        case RunModel::None: return "";
+        default: break;
     }
-    return "";
+    const std::optional<Method> method = MethodOf(model);
+    return method ? MethodRow(*method).tableCaption : "";
 }
 
 std::string_view momentName(bool sinusoidal) { return sinusoidal ? "Ms=M0*Sin(w0*T)" : "Ms=M0"; }

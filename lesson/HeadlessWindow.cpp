@@ -42,11 +42,10 @@ void HeadlessWindow::apply(const LessonSetUp& s) {
     };
     if (s.mode == Mode::Test) select(Option1, Option2);
     else select(Option2, Option1);
-    for (OptionButton method : {Option8, Option9, Option10, Option11}) options_[static_cast<std::size_t>(method)] = false;
-    // a new method switches the four methods on, as its set-up opened in the window does
+    for (const MethodDef& d : kMethods) options_[static_cast<std::size_t>(d.option)] = false;
+    // a further method switches the four methods on, as its set-up opened in the window does
     if (needsAllMethods(s.method)) fourMethods = true;
-    constexpr OptionButton kMethodOption[] = {Option8, Option9, Option10, Option11};
-    options_[static_cast<std::size_t>(kMethodOption[static_cast<int>(s.method)])] = true;
+    options_[static_cast<std::size_t>(MethodRow(s.method).option)] = true;
     if (s.moment == Moment::Sine) select(Option4, Option5);
     else select(Option5, Option4);
     for (std::size_t i = 0; i < s.plotted.size(); ++i) checks_[static_cast<std::size_t>(plotBox(i))] = s.plotted[i];

@@ -42,7 +42,7 @@ private:
     std::array<std::string, kTextBoxSlots> texts_;  // by the controls' numbers, slot 0 unused
     std::array<double, kTextBoxSlots> real_{};      // the number last shown, while its text is unformed
     std::array<bool, kTextBoxSlots> realPending_{};
-    std::array<bool, static_cast<std::size_t>(OptionButton::Option11) + 1> options_{};
+    std::array<bool, kOptionSlots> options_{};
     std::array<bool, static_cast<std::size_t>(CheckBox::Check21) + 1> checks_{};
 };
 

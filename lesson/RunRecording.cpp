@@ -38,17 +38,6 @@ void RunRecording::note(std::string_view key, std::string& now, std::string_view
     now.assign(then);
 }
 
-namespace {
-Method MethodOf(RunModel model) {
-    switch (model) {
-        case RunModel::Lagrange: return Method::Lagrange;
-        case RunModel::VirtualDisplacements: return Method::VirtualDisplacements;
-        case RunModel::FirstKind: return Method::FirstKind;
-        default: return Method::Elastic;
-    }
-}
-}  // namespace
-
 // What this update's steps went by, against what the earlier ones did.
 void RunRecording::noteChanges(const UpdateReadouts& readouts) {
     const double time = readouts.value[0];
@@ -56,7 +45,7 @@ void RunRecording::noteChanges(const UpdateReadouts& readouts) {
         note(kModeKey, mode_, word(Mode::Test), time);
     } else {
         note(kModeKey, mode_, word(Mode::Solution), time);
-        note(kMethodKey, method_, word(MethodOf(readouts.model)), time);
+        note(kMethodKey, method_, word(MethodOf(readouts.model).value_or(kDefaultMethod)), time);
         // the boxes the solution pass has just read, in its order: the texts it went by
         for (const Parameter* p : kRereadAtUpdate)
             note(p->key, texts_[static_cast<std::size_t>(p - kParameters.data())], window_.text(p->box), time);

@@ -14,9 +14,10 @@ LessonSetUp ReadSetUp(WindowOps& window) {
     LessonSetUp s;
     for (std::size_t i = 0; i < kParameters.size(); ++i) s.text[i] = window.text(kParameters[i].box);
     s.mode = window.optionValue(OptionButton::Option1) ? Mode::Test : Mode::Solution;
-    s.method = window.optionValue(OptionButton::Option9) ? Method::Lagrange : Method::Elastic;
-    if (window.allMethods() && window.optionValue(OptionButton::Option10)) s.method = Method::VirtualDisplacements;
-    if (window.allMethods() && window.optionValue(OptionButton::Option11)) s.method = Method::FirstKind;
+    // the last selected method that the window runs; with none, the test mode's
+    s.method = kDefaultMethod;
+    for (const MethodDef& d : kMethods)
+        if (window.optionValue(d.option) && (!d.further || window.allMethods())) s.method = d.method;
     s.moment = window.optionValue(OptionButton::Option4) ? Moment::Sine : Moment::Constant;
     for (std::size_t i = 0; i < kPlotNames.size(); ++i) s.plotted[i] = window.checkValue(plotBox(i)) == 1;
     s.limit270 = window.checkValue(CheckBox::Check21) == 1;

@@ -10,14 +10,15 @@
 #include "core/Parameters.h"
 #include "core/Readouts.h"
 #include "core/WindowOps.h"
+#include "models/Methods.h"
 
 namespace vendrimar::lesson {
 
 enum class Mode { Solution, Test };      // Option2 "Решение", Option1 "Тест"
-// Option8, Option9; Option10 and Option11 with the four methods switched on, which a set-up that
-// names either of them switches on
-enum class Method { Elastic, Lagrange, VirtualDisplacements, FirstKind };
-inline bool needsAllMethods(Method m) { return m == Method::VirtualDisplacements || m == Method::FirstKind; }
+// The method is a row of the method table; a set-up that names a further one switches the four
+// methods on.
+using vendrimar::Method;
+inline bool needsAllMethods(Method m) { return MethodRow(m).further; }
 enum class Moment { Constant, Sine };     // Option5 "Ms=M0", Option4 "Ms=M0*Sin(w0*T)"
 
 // The check boxes that put a read-out on the oscillogram, Check1 .. Check20, by their read-outs'

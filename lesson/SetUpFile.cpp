@@ -64,7 +64,6 @@ std::optional<Enum> fromWord(std::string_view w, const std::array<Enum, N>& all)
 }
 
 constexpr std::array kModes{Mode::Solution, Mode::Test};
-constexpr std::array kMethods{Method::Elastic, Method::Lagrange, Method::VirtualDisplacements, Method::FirstKind};
 constexpr std::array kMoments{Moment::Constant, Moment::Sine};
 
 // The keys in the order a file lists them: the boxes, then the options and check boxes.
@@ -82,6 +81,13 @@ std::optional<std::size_t> keyIndex(std::string_view key) {
     return std::nullopt;
 }
 
+// The methods' words, as the message of an unknown one lists them.
+std::string methodWords() {
+    std::string words;
+    for (const MethodDef& d : kMethods) words += (words.empty() ? "" : ", ") + std::string(d.word);
+    return words;
+}
+
 // One "key = value" line into the set-up; the reason when the value is not one the key takes.
 std::optional<std::string> takeValue(LessonSetUp& s, std::size_t k, std::string_view value) {
     if (k < kParameters.size()) {
@@ -97,8 +103,8 @@ std::optional<std::string> takeValue(LessonSetUp& s, std::size_t k, std::string_
         if (!m) return unknownWord("solution, test");
         s.mode = *m;
     } else if (key == kMethodKey) {
-        const auto m = fromWord(value, kMethods);
-        if (!m) return unknownWord("elastic, lagrange, virtual-displacements, lagrange1");
+        const auto m = MethodOfWord(value);
+        if (!m) return unknownWord(methodWords());
         s.method = *m;
     } else if (key == kMomentKey) {
         const auto m = fromWord(value, kMoments);
@@ -127,15 +133,7 @@ std::optional<std::string> takeValue(LessonSetUp& s, std::size_t k, std::string_
 }  // namespace
 
 std::string_view word(Mode m) { return m == Mode::Test ? "test" : "solution"; }
-std::string_view word(Method m) {
-    switch (m) {
-        case Method::Lagrange: return "lagrange";
-        case Method::VirtualDisplacements: return "virtual-displacements";
-        case Method::FirstKind: return "lagrange1";
-        case Method::Elastic: break;
-    }
-    return "elastic";
-}
+std::string_view word(Method m) { return MethodRow(m).word; }
 std::string_view word(Moment m) { return m == Moment::Sine ? "sine" : "constant"; }
 
 std::string plotWords(const LessonSetUp& s) {

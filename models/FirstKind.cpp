@@ -88,7 +88,7 @@ void Solve(const Motion& m, double (&qdd)[kCoordinates], double (&lambda)[kConst
 
 }  // namespace
 
-void Diffur4(SimState& s, MomentLaw law) {
+void DiffurFirstKind(SimState& s, MomentLaw law) {
     CopyStateToNames(s);
     s.Fg = 0;
     const double sin1 = chk(math::sin(s.fi1)), cos1 = chk(math::cos(s.fi1));

@@ -17,7 +17,7 @@ void Diffur2(SimState& s, MomentLaw law);  // Lagrange model
 void Diffur3(SimState& s);  // virtual-displacements variant of the Lagrange model, with the Ms left behind
 
 // With the four methods switched on (WindowOps::allMethods), the two rigid models of their own:
-void Diffur3(SimState& s, MomentLaw law);  // virtual displacements, the exact reduced inertia
-void Diffur4(SimState& s, MomentLaw law);  // Lagrange's equations of the first kind
+void DiffurVirtualDisplacements(SimState& s, MomentLaw law);  // the exact reduced inertia
+void DiffurFirstKind(SimState& s, MomentLaw law);             // Lagrange's equations of the first kind
 
 }  // namespace VENDRIMAR_NS

@@ -7,7 +7,7 @@
 
 namespace VENDRIMAR_NS {
 
-void Diffur3(SimState& s, MomentLaw law) {
+void DiffurVirtualDisplacements(SimState& s, MomentLaw law) {
     VirtualEvaluation e;
     BeginVirtual(s, e);
     EvaluateVirtual(s, s.Y.array(), s.T, law, e);

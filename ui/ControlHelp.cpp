@@ -54,8 +54,8 @@ void describeForm1(const Form1Controls& c) {
 }
 
 void describeMethods(const Form1Controls& c, bool allMethods) {
-    for (OptionButton o : {OptionButton::Option10, OptionButton::Option11})
-        explain(c.option(o), u8(layout::OptionTip(o, allMethods)));
+    for (const MethodDef& d : kMethods)
+        if (d.further) explain(c.option(d.option), u8(layout::OptionTip(d.option, allMethods)));
 }
 
 void describeForm2(Form2& about) {

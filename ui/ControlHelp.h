@@ -16,7 +16,7 @@ namespace vendrimar::ui {
 // description, on every control of the main window. The run buttons' tooltips name their keys.
 void describeForm1(const Form1Controls& controls);
 
-// The tooltips of Option10 and Option11, as the four methods are switched on or off.
+// The tooltips of the further methods' options, as the four methods are switched on or off.
 void describeMethods(const Form1Controls& controls, bool allMethods);
 
 // The same for the About window: its help text and its button.

@@ -19,7 +19,7 @@ namespace vendrimar::ui {
 
 struct Form1Controls {
     std::array<QLineEdit*, kTextBoxSlots> Text{};  // by the box's number
-    std::array<QRadioButton*, 12> Option{};   // Option1 .. Option11
+    std::array<QRadioButton*, kOptionSlots> Option{};  // by the options' numbers
     std::array<QCheckBox*, 22> Check{};       // Check1 .. Check21
     std::array<QPushButton*, 11> Command{};   // Command1 .. Command10
     QGroupBox* Frame1 = nullptr;  // mode

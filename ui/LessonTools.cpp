@@ -315,8 +315,7 @@ void LessonTools::applySetUp(const lesson::LessonSetUp& s) {
     if (lesson::needsAllMethods(s.method)) setAllMethods(true);
     // the mode first: "Решение" enables the Lagrange option that the method may then select
     form_.clickOption(s.mode == lesson::Mode::Test ? Option1 : Option2);
-    constexpr OptionButton kMethodOption[] = {Option8, Option9, Option10, Option11};
-    form_.clickOption(kMethodOption[static_cast<int>(s.method)]);
+    form_.clickOption(MethodRow(s.method).option);
     form_.clickOption(s.moment == lesson::Moment::Sine ? Option4 : Option5);
     for (std::size_t i = 0; i < s.plotted.size(); ++i) c.check(lesson::plotBox(i))->setChecked(s.plotted[i]);
     c.check(CheckBox::Check21)->setChecked(s.limit270);

@@ -1,6 +1,7 @@
 #include "web/WebForm.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <sstream>
 #include <variant>
@@ -26,7 +27,11 @@ using enum OptionButton;
 // The option groups, each in its frame: a click selects one and clears the others.
 constexpr OptionButton kModeGroup[] = {Option1, Option2};
 constexpr OptionButton kMomentGroup[] = {Option4, Option5};
-constexpr OptionButton kMethodGroup[] = {Option8, Option9, Option10, Option11};
+constexpr std::array<OptionButton, kMethodCount> kMethodGroup = [] {
+    std::array<OptionButton, kMethodCount> group{};
+    for (std::size_t i = 0; i < kMethodCount; ++i) group[i] = kMethods[i].option;
+    return group;
+}();
 
 // The number of a control's name ("Command10" → 10 for "Command"); 0 when it is not that kind.
 int numberOf(std::string_view name, std::string_view kind) {
@@ -305,8 +310,7 @@ void WebForm::applySetUp(const lesson::LessonSetUp& s) {
     }
     // the mode first: "Решение" enables the Lagrange option that the method may then select
     clickOption(s.mode == lesson::Mode::Test ? Option1 : Option2);
-    constexpr OptionButton kMethodOption[] = {Option8, Option9, Option10, Option11};
-    clickOption(kMethodOption[static_cast<int>(s.method)]);
+    clickOption(MethodRow(s.method).option);
     clickOption(s.moment == lesson::Moment::Sine ? Option4 : Option5);
     for (std::size_t i = 0; i < s.plotted.size(); ++i) ops_.setCheck(lesson::plotBox(i), s.plotted[i]);
     ops_.setCheck(CheckBox::Check21, s.limit270);

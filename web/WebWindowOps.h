@@ -88,8 +88,8 @@ private:
     std::array<bool, kTextBoxSlots> realPending_{};
     std::array<bool, kTextBoxSlots> visible_{};
     std::array<bool, kTextBoxSlots> visibilityUnshown_{};
-    std::array<OptionState, static_cast<std::size_t>(OptionButton::Option11) + 1> options_{};
-    std::array<bool, static_cast<std::size_t>(OptionButton::Option11) + 1> optionUnshown_{};
+    std::array<OptionState, kOptionSlots> options_{};
+    std::array<bool, kOptionSlots> optionUnshown_{};
     std::array<bool, static_cast<std::size_t>(CheckBox::Check21) + 1> checks_{};
     std::array<bool, static_cast<std::size_t>(CheckBox::Check21) + 1> checkUnshown_{};
     bool anyUnshown_ = false;

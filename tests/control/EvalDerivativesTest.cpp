@@ -46,11 +46,11 @@ struct Case {
 
 TEST(EvalDerivatives, RunsTheRoutineTheSelectionsName) {
     const Case cases[] = {
-        {"elastic", {.elastic = true}, Routine::Diffur1},
-        {"Lagrange", {.lagrange = true}, Routine::Diffur2},
-        {"virtual displacements", {.virtualDisplacements = true}, Routine::Diffur3},
-        {"test mode with the elastic method", {.test = true, .elastic = true}, Routine::Diffur0},
-        {"test mode with the Lagrange method", {.test = true, .lagrange = true}, Routine::Diffur0},
+        {"elastic", {.methods = MethodBit(Method::Elastic)}, Routine::Diffur1},
+        {"Lagrange", {.methods = MethodBit(Method::Lagrange)}, Routine::Diffur2},
+        {"virtual displacements", {.methods = MethodBit(Method::VirtualDisplacements)}, Routine::Diffur3},
+        {"test mode with the elastic method", {.test = true, .methods = MethodBit(Method::Elastic)}, Routine::Diffur0},
+        {"test mode with the Lagrange method", {.test = true, .methods = MethodBit(Method::Lagrange)}, Routine::Diffur0},
         {"no method", {}, Routine::None},
     };
     for (const Case& c : cases) {
@@ -63,8 +63,8 @@ TEST(EvalDerivatives, RunsTheRoutineTheSelectionsName) {
 TEST(EvalDerivatives, PassesTheMomentLawOn) {
     for (const bool test : {true, false}) {
         Marked constant, sinusoidal;
-        EvalDerivatives(constant.t.s, {.test = test, .elastic = true, .moment = MomentLaw::Constant});
-        EvalDerivatives(sinusoidal.t.s, {.test = test, .elastic = true, .moment = MomentLaw::Sinusoidal});
+        EvalDerivatives(constant.t.s, {.test = test, .methods = MethodBit(Method::Elastic), .moment = MomentLaw::Constant});
+        EvalDerivatives(sinusoidal.t.s, {.test = test, .methods = MethodBit(Method::Elastic), .moment = MomentLaw::Sinusoidal});
         EXPECT_EQ(constant.t.s.Ms, 2) << test;
         EXPECT_EQ(sinusoidal.t.s.Ms, math::sin(10 * 0.1) * 2) << test;
     }
@@ -74,9 +74,9 @@ TEST(ReadSelections, TakesEachFromItsOption) {
     testing::Harness t;  // the window's defaults: solution, elastic, Ms=M0
     Selections sel = ReadSelections(t.win);
     EXPECT_FALSE(sel.test);
-    EXPECT_TRUE(sel.elastic);
-    EXPECT_FALSE(sel.lagrange);
-    EXPECT_FALSE(sel.virtualDisplacements);
+    EXPECT_TRUE(sel.selected(Method::Elastic));
+    EXPECT_FALSE(sel.selected(Method::Lagrange));
+    EXPECT_FALSE(sel.selected(Method::VirtualDisplacements));
     EXPECT_EQ(sel.moment, MomentLaw::Constant);
 
     using enum OptionButton;
@@ -85,12 +85,12 @@ TEST(ReadSelections, TakesEachFromItsOption) {
     t.win.select(Option4);
     sel = ReadSelections(t.win);
     EXPECT_TRUE(sel.test);
-    EXPECT_FALSE(sel.elastic);
-    EXPECT_TRUE(sel.lagrange);
+    EXPECT_FALSE(sel.selected(Method::Elastic));
+    EXPECT_TRUE(sel.selected(Method::Lagrange));
     EXPECT_EQ(sel.moment, MomentLaw::Sinusoidal);
 
     t.win.select(Option10);
-    EXPECT_TRUE(ReadSelections(t.win).virtualDisplacements);
+    EXPECT_TRUE(ReadSelections(t.win).selected(Method::VirtualDisplacements));
 }
 
 }  // namespace

@@ -59,18 +59,18 @@ TEST_F(RigidFixture, VirtualDisplacementsJdIsHalfTheDerivativeOfJpr) {
     for (double fi = -3; fi <= 7; fi += 0.37) {
         const double d = 1e-5;
         placeAt(fi + d, 0);
-        Diffur3(s, MomentLaw::Constant);
+        DiffurVirtualDisplacements(s, MomentLaw::Constant);
         const double up = s.Jpr;
         placeAt(fi - d, 0);
-        Diffur3(s, MomentLaw::Constant);
+        DiffurVirtualDisplacements(s, MomentLaw::Constant);
         const double down = s.Jpr;
         placeAt(fi, 0);
-        Diffur3(s, MomentLaw::Constant);
+        DiffurVirtualDisplacements(s, MomentLaw::Constant);
         EXPECT_NEAR(s.Jd, (up - down) / (2 * d) / 2, 1e-8) << "fi = " << fi;
     }
     for (double fi : {0.0, M_PI}) {
         placeAt(fi, 0);
-        Diffur3(s, MomentLaw::Constant);
+        DiffurVirtualDisplacements(s, MomentLaw::Constant);
         EXPECT_NEAR(s.Jpr, (s.m1 + s.m2) * s.L1 * s.L1 / 3, 1e-14);
         EXPECT_NEAR(s.Jd, 0, 1e-14);
     }
@@ -87,7 +87,7 @@ TEST_F(RigidFixture, VirtualDisplacementsEquationAndGasMoment) {
             Diffur2(s, MomentLaw::Constant);
             const double lagrangeMs = s.Ms;
             placeAt(fi, w);
-            Diffur3(s, MomentLaw::Constant);
+            DiffurVirtualDisplacements(s, MomentLaw::Constant);
             EXPECT_NEAR(s.Ms, lagrangeMs, 1e-12 * std::abs(lagrangeMs)) << fi << " " << w;
             EXPECT_EQ(s.Fg != 0, math::cos(fi) > 0) << fi;
             const double rhs = -s.Ms - math::cos(fi) * s.L1 * s.g * (s.m1 + s.m2) / 2 - w * w * s.Jd;
@@ -105,7 +105,7 @@ TEST_F(RigidFixture, FirstKindSolvesMotionAndReactionsTogether) {
     SimState& s = t.s;
     for (double fi : {0.4, 2.0, -0.9, 5.5}) {
         placeAt(fi, 6);
-        Diffur4(s, MomentLaw::Constant);
+        DiffurFirstKind(s, MomentLaw::Constant);
         const double a1 = s.F(6), a2 = s.F(7), ax = s.F(8), ay = s.F(9), a3 = s.F(10);
         const double c1 = math::cos(fi), s1 = math::sin(fi), c2 = math::cos(s.fi2), s2 = math::sin(s.fi2);
         const double w1 = s.w1, w2 = s.w2, half = s.L2 / 2;
@@ -130,7 +130,7 @@ TEST_F(RigidFixture, FirstKindStabilisationIsCriticallyDampedBaumgarte) {
     placeAt(0.8, 3);
     s.Y(3) += 1e-4;  // the rod's centre off by 0.1 mm in x, moving off at 1 mm/s in y
     s.Y(9) += 1e-3;
-    Diffur4(s, MomentLaw::Constant);
+    DiffurFirstKind(s, MomentLaw::Constant);
     const double w = kBaumgarteRate;
     // joint A: XA2 − X1 = 1e-4, its rate 0; YA2 − Y1 = 0, its rate 1e-3: the second derivatives
     const double c1 = math::cos(0.8), s1 = math::sin(0.8), c2 = math::cos(s.fi2), s2 = math::sin(s.fi2);
@@ -151,7 +151,7 @@ TEST_F(RigidFixture, FirstKindMovesAMasslessPiston) {
     start();
     SimState& s = t.s;
     placeAt(0.6, 5);
-    Diffur4(s, MomentLaw::Constant);
+    DiffurFirstKind(s, MomentLaw::Constant);
     EXPECT_EQ(s.Fg, 500);
     EXPECT_NEAR(s.F23X, s.Fg, 1e-9);
 }

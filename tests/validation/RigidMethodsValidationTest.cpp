@@ -271,7 +271,7 @@ TEST(RigidMethods, FirstKindMultipliersAreTheNewtonEulerJointForces) {
             s.Y(1) = fi, s.Y(2) = s.fi2, s.Y(3) = s.X2, s.Y(4) = s.Y2, s.Y(5) = s.X3;
             s.Y(6) = w, s.Y(7) = s.w2, s.Y(8) = s.VX2, s.Y(9) = s.VY2, s.Y(10) = s.VX3;
             s.T = 0;
-            Diffur4(s, MomentLaw::Constant);  // the gas test reads the pin RigidKinematics stored
+            DiffurFirstKind(s, MomentLaw::Constant);  // the gas test reads the pin RigidKinematics stored
             const JointForces f = RigidJointForces(m, fi, w);
             const double scale = math::hypot(f.F21X, f.F21Y) + math::hypot(f.F23X, f.F23Y);
             for (auto [model, exact] : {std::pair{s.F21X, f.F21X}, {s.F21Y, f.F21Y}, {s.F23X, f.F23X}, {s.F23Y, f.F23Y}}) {
