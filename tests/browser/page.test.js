@@ -111,3 +111,16 @@ test('a bad set-up file gets the desktop\'s message and changes nothing; a short
   fs.rmSync(dir, { recursive: true, force: true });
   await w.close();
 });
+
+test('the page names the desktop program\'s version, in its head and in the About window', async () => {
+  const { execFileSync } = require('node:child_process');
+  const version = execFileSync(process.env.VENDRIMAR, ['--version'], { encoding: 'utf8' }).trim().split(' ').pop();
+  assert.match(version, /^\d+\.\d+\.\d+$/);
+  const w = await h.openPage();
+  const { page } = w;
+  assert.equal(await page.$eval('meta[name="version"]', (m) => m.content), version);
+  await page.click('#Command6');  // "About"
+  await h.waitFor(page, () => document.getElementById('about').open, 'the About window');
+  assert.equal(await page.$eval('#about-version', (e) => (e.checkVisibility() ? e.textContent : null)), `Vendrimar ${version}`);
+  await w.close();
+});
