@@ -7,7 +7,7 @@
 # these flags on every command line; a flag that could change a result bit is refused here all the
 # same, so that the package never runs other arithmetic than the tests.
 package_flags() {
-  local src build cppflags cxxflags ldflags flag
+  local src build cppflags cflags cxxflags ldflags flag
   src=$(realpath "$1")
   build=$(realpath -m "$2")
   export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
@@ -16,9 +16,10 @@ package_flags() {
   fi
   export SOURCE_DATE_EPOCH
   cppflags=$(cd "$src" && dpkg-buildflags --get CPPFLAGS)
+  cflags=$(cd "$src" && dpkg-buildflags --get CFLAGS)  # glibc's mathematical functions
   cxxflags=$(cd "$src" && dpkg-buildflags --get CXXFLAGS)
   ldflags=$(cd "$src" && dpkg-buildflags --get LDFLAGS)
-  for flag in $cppflags $cxxflags $ldflags; do
+  for flag in $cppflags $cflags $cxxflags $ldflags; do
     case $flag in
       -O3 | -Ofast | -ffast-math | -ffp-contract=* | -funsafe-math-optimizations | -ffinite-math-only | \
         -fassociative-math | -freciprocal-math | -fno-signed-zeros | -fno-trapping-math | -flto*)
@@ -28,6 +29,7 @@ package_flags() {
   done
   package_cmake_args=(
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    "-DCMAKE_C_FLAGS=$cppflags $cflags -ffile-prefix-map=$src=. -ffile-prefix-map=$build=."
     "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags -ffile-prefix-map=$src=. -ffile-prefix-map=$build=."
     "-DCMAKE_EXE_LINKER_FLAGS=$ldflags")
 }
