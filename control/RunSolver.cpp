@@ -33,6 +33,11 @@ const Phrase kIncompatibleParametersText{
     "to be shown on the screen at the given scales"};
 const char* const kIncompatibleParameters = kIncompatibleParametersText.in(Language::Russian).data();
 
+const Phrase kTimeStandsStillText{
+    "Модельное время не растёт (шаг решения уравнений не больше нуля): расчёт остановлен",
+    "Model time does not grow (the step of the equations is not above zero): the run is stopped"};
+const char* const kTimeStandsStill = kTimeStandsStillText.in(Language::Russian).data();
+
 TickedTraces ReadTickedTraces(WindowOps& win) {
     TickedTraces ticks;
     for (int box = 1; box <= kTraceCount; ++box) ticks.ticked[box] = win.checkValue(static_cast<CheckBox>(box)) == 1;
@@ -48,7 +53,7 @@ constexpr const Readout& kTimeReadout = kReadouts[0];
 static_assert(kTimeReadout.field == &SimState::T);
 
 enum class Pass { Plain, Update, AngleLimit };
-enum class RunEnd { Ended, Unloaded };
+enum class RunEnd { Ended, Unloaded, TimeStandsStill };
 
 // Which of the call's two handlers reports an error.
 enum class Handler { Solving, Display };
@@ -147,6 +152,10 @@ void AdvanceSweep(Sim& sim) {
 RunEnd RunPasses(Sim& sim, Handler& armed) {
     SimState& s = sim.s;
     WindowSelections selected = ReadWindowSelections(sim);
+    // the model time as the passes since the last turn of the pump began (a run nested in the pump
+    // may have started afresh): a step of 0 or below, or one too small to change T, would otherwise
+    // run for ever with T standing still
+    double resumedAt = s.Tn;
     for (;;) {
         RK4Step(s, selected.step);
         AdvanceSweep(sim);
@@ -154,10 +163,12 @@ RunEnd RunPasses(Sim& sim, Handler& armed) {
         if (pass == Pass::AngleLimit) return RunEnd::Ended;
         if (pass == Pass::Plain) continue;
 
+        if (!(s.Tn > resumedAt)) return RunEnd::TimeStandsStill;
         if (s.StopReq == 1) return RunEnd::Ended;
         const int loadedWindows = sim.win.doEvents();
         if (loadedWindows == 0 || !sim.win.mainWindowLoaded()) return RunEnd::Unloaded;
         selected = ReadWindowSelections(sim);
+        resumedAt = s.Tn;
     }
 }
 
@@ -194,6 +205,7 @@ void RunSolver(Sim& sim) {
             sim.win.msgBox(sim.s.ErrMsg, kTitle);
         }
     }
+    if (end == RunEnd::TimeStandsStill) sim.win.msgBox(kTimeStandsStillText.text(), kTitle);
     // a closed main window is left alone, the time read-out included
     if (end == RunEnd::Unloaded || !sim.win.mainWindowLoaded()) return;
     ShowReal(sim.win, kTimeReadout.box, sim.s.T);

@@ -18,5 +18,8 @@ TickedTraces ReadTickedTraces(WindowOps& win);
 // The run loop's composed message for faults that come after a screen update.
 extern const Phrase kIncompatibleParametersText;  // in every language
 extern const char* const kIncompatibleParameters;  // its Russian text
+// Its message for a run whose model time did not grow from one update to the next.
+extern const Phrase kTimeStandsStillText;
+extern const char* const kTimeStandsStill;  // its Russian text
 
 }  // namespace VENDRIMAR_NS

@@ -4,7 +4,7 @@
 // check-box ticks inside the event pump of the runs they begin.
 //
 // Whatever the input, the program must not crash, hang or trip a sanitizer; every message box must
-// be one of the program's three with its title; no press may show more than one; the run depth must
+// be one of the program's four with its title; no press may show more than one; the run depth must
 // come back to zero; nothing may be written to the main window once it has been unloaded.
 //
 // Each Start at idle fills the boxes afresh. In three of eight they are sound: every text a valid
@@ -266,7 +266,7 @@ std::string Describe(ClosingWindow& win) {
 
 bool IsProgramMessage(const std::string& text) {
     return text == "Введите правильно данные" || text == "Ошибка решения уравнений" ||
-           text == kIncompatibleParameters;
+           text == kIncompatibleParameters || text == kTimeStandsStill;
 }
 
 // ---- the user
@@ -428,7 +428,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sim.runDepth != 0) Fail("a run level was left active");
     if (static_cast<int>(win.messages.size()) > life.presses()) Fail("a press showed more than one message");
     for (const auto& m : win.messages) {
-        if (!IsProgramMessage(m.text)) Fail("a message that is not one of the program's three", m.text);
+        if (!IsProgramMessage(m.text)) Fail("a message that is not one of the program's four", m.text);
         if (m.title != kTitle) Fail("a message box without the program's title");
     }
     return 0;

@@ -13,6 +13,7 @@
 #include "lesson/HeadlessSurface.h"
 #include "lesson/HeadlessWindow.h"
 #include "lesson/ProgressBar.h"
+#include "lesson/RunBound.h"
 #include "lesson/RunRecording.h"
 #include "lesson/SetUpFile.h"
 #include "lesson/SystemError.h"
@@ -21,7 +22,6 @@ namespace vendrimar::lesson {
 namespace {
 
 constexpr std::string_view kInputError = "Введите правильно данные";
-constexpr const char* kStalled = "Модельное время не растёт (шаг решения уравнений не больше нуля): расчёт остановлен";
 
 std::string quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
 
@@ -49,16 +49,6 @@ std::string culprit(WindowOps& window) {
             return ": поле " + quoted(p.label) + " (ключ " + quoted(p.key) + ") = " + quoted(text);
     }
     return {};
-}
-
-// The step box's value when it holds a positive number; nothing otherwise (Start reports it).
-std::optional<double> stepOf(const LessonSetUp& s) {
-    for (std::size_t i = 0; i < kParameters.size(); ++i)
-        if (kParameters[i].key == "h") {
-            const auto h = parseReal(s.text[i]);
-            if (h && *h > 0) return h;
-        }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -89,11 +79,8 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
             + ": расчёт не начат, файл не тронут");
         return kBatchBadInput;
     }
-    if (const auto h = stepOf(setUp); h && request.seconds / *h > kMaxBatchSteps) {
-        char seconds[kRealTextSize], step[kRealTextSize], steps[kRealTextSize];
-        say("--seconds " + std::string(formatReal(request.seconds, seconds)) + " при шаге h = "
-            + std::string(formatReal(*h, step)) + " с (ключ «h») - это " + std::string(formatReal(request.seconds / *h, steps))
-            + " шагов, больше предела 2^31 = 2147483648: расчёт не начат; уменьшите --seconds или увеличьте h");
+    if (const auto refusal = RunBoundRefusal(setUp, {.seconds = request.seconds})) {  // the recording is bounded
+        say(*refusal);
         return kBatchBadInput;
     }
 
@@ -112,20 +99,13 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
     if (progress == Progress::Lines) bar.useLines();
     InterruptGuard interrupts;  // a signal ends the run at its next update; the rows so far are written
     int interrupted = 0;
-    bool stalled = false;
-    double lastTime = -std::numeric_limits<double>::infinity();
-    // at each update's pump: the run ends once model time has reached S
+    // at each update's pump: the run ends once model time has reached S (a run whose time stands
+    // still is stopped by the run loop)
     window.onPump = [&] {
         const double t = sim.s.T;
         if ((interrupted = InterruptSignal())) return false;
         bar.show(t);
-        if (t >= request.seconds) return false;
-        if (!(t > lastTime)) {
-            stalled = true;
-            return false;
-        }
-        lastTime = t;
-        return true;
+        return t < request.seconds;
     };
     Start(sim);
     bar.finish();
@@ -153,10 +133,6 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
     }
     for (const std::string& message : window.messages) {
         say(oneLine(message) + (message == kInputError ? culprit(window) : std::string()));
-        status = kBatchRunFailed;
-    }
-    if (stalled) {
-        say(kStalled);
         status = kBatchRunFailed;
     }
     if (interrupted) {

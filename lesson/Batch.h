@@ -24,11 +24,6 @@ struct BatchRequest {
 // Exit statuses, as the command line documents them.
 inline constexpr int kBatchOk = 0, kBatchRunFailed = 1, kBatchBadInput = 2;
 
-// The most integration steps a run may take to reach S (S / h): 2^31, some 11 minutes of the
-// elastic model and 18 of the Lagrange one at the 3.3 and 2 million steps a second measured; a run
-// asked for more is refused before it starts.
-inline constexpr double kMaxBatchSteps = 2147483648.0;
-
 inline constexpr const char* kMessagePrefix = "vendrimar: ";
 
 enum class Progress { Off, Bar, Lines };  // a bar redrawn in place on a terminal, or a line per step

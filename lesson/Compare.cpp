@@ -9,6 +9,7 @@
 #include "core/Parameters.h"
 #include "lesson/Batch.h"
 #include "lesson/Files.h"
+#include "lesson/RunBound.h"
 
 namespace vendrimar::lesson {
 namespace {
@@ -34,6 +35,10 @@ constexpr std::array kColumns{
 };
 constexpr std::string_view kFailed = "ошибка: ";
 constexpr std::string_view kExactName = "точное";
+
+// What the comparison keeps of each update: for each method and the exact motion the time, fi1,
+// w1 (or the work) and every compared quantity; twice that, as vectors grow by doubling.
+constexpr std::size_t kSeriesBytesPerUpdate = 2 * (4 + 1) * (3 + kComparedCount) * sizeof(double);
 
 double LargestMagnitude(double low, double high) { return std::max(std::abs(low), std::abs(high)); }
 
@@ -152,8 +157,8 @@ void WriteSeriesCsv(std::ostream& out, const Comparison& c, std::size_t quantity
     }
 }
 
-std::optional<std::string> CompareRefusal(const LessonSetUp& setUp, double seconds) {
-    char buf[kRealTextSize], step[kRealTextSize], steps[kRealTextSize];
+std::optional<std::string> CompareRefusal(const LessonSetUp& setUp, double seconds, const TimeNaming& naming) {
+    char buf[kRealTextSize], step[kRealTextSize];
     if (!std::isfinite(seconds) || !(seconds > 0))
         return "время расчёта " + std::string(formatReal(seconds, buf)) + " с - не положительное число: расчёт не начат";
     const auto h = StepOf(setUp);
@@ -161,11 +166,7 @@ std::optional<std::string> CompareRefusal(const LessonSetUp& setUp, double secon
     if (!std::isfinite(*h) || !(*h > 0))
         return "Модельное время не растёт (шаг решения уравнений h = " + std::string(formatReal(*h, step)) +
                " с, ключ «h», не больше нуля): расчёт не начат";
-    if (seconds / *h > kMaxBatchSteps)
-        return "время " + std::string(formatReal(seconds, buf)) + " с при шаге h = " + std::string(formatReal(*h, step)) +
-               " с (ключ «h») - это " + std::string(formatReal(seconds / *h, steps)) +
-               " шагов, больше предела 2^31 = 2147483648: расчёт не начат; уменьшите время или увеличьте h";
-    return std::nullopt;
+    return RunBoundRefusal(setUp, {.seconds = seconds, .bytesPerUpdate = kSeriesBytesPerUpdate, .naming = naming});
 }
 
 int RunCompare(const CompareRequest& request, std::ostream& out, std::ostream& err) {
@@ -182,7 +183,7 @@ int RunCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
         say("--output " + std::string(quoted(*request.output)) + " - это сам файл параметров: расчёт не начат, файл не тронут");
         return kBatchBadInput;
     }
-    if (const auto refusal = CompareRefusal(setUp, request.seconds)) {
+    if (const auto refusal = CompareRefusal(setUp, request.seconds, kSecondsOption)) {
         say("--compare: " + *refusal);
         return kBatchBadInput;
     }

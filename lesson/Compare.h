@@ -14,6 +14,7 @@
 #include <string>
 
 #include "lesson/Comparison.h"
+#include "lesson/RunBound.h"
 
 namespace vendrimar::lesson {
 
@@ -32,8 +33,9 @@ void WriteComparisonCsv(std::ostream& out, const Comparison& c);
 void WriteSeriesCsv(std::ostream& out, const Comparison& c, std::size_t quantity);
 
 // Why the set-up cannot be compared until S, before anything runs (a step that is no positive
-// number, a time that is not, too many steps); nothing when it can.
-std::optional<std::string> CompareRefusal(const LessonSetUp& setUp, double seconds);
+// number, a time that is not, the run bound of lesson/RunBound.h); nothing when it can.
+std::optional<std::string> CompareRefusal(const LessonSetUp& setUp, double seconds,
+                                          const TimeNaming& naming = kModelTime);
 
 // Exit statuses as --batch's: 0, 1 (a run or the writing failed), 2 (the command line or the file).
 int RunCompare(const CompareRequest& request, std::ostream& out, std::ostream& err);

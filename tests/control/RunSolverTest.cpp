@@ -312,6 +312,51 @@ TEST_F(RunFixture, NestedStartIsEndedByStopAndTheOuterRunFollowsNC0PassesLater) 
     EXPECT_EQ(t.sim.runDepth, 0);
 }
 
+// A run whose model time does not grow from one update to the next (a step of 0 or below, or one
+// that no longer changes T) ends at that update with its message, instead of running for ever.
+TEST_F(RunFixture, ARunWhoseTimeStandsStillEndsAtItsUpdateWithItsMessage) {
+    const struct {
+        const char* name;
+        const char* stepAtStart;
+        const char* typedAtPump1;  // nullptr: nothing typed
+        int pumps;
+    } cases[] = {
+        {"a step of 0", "0", nullptr, 0},
+        {"a step below 0", "-0,00001", nullptr, 0},
+        // read at the next update, in effect from the pass after it
+        {"0 typed during the run", "0,00001", "0", 2},
+        {"a step too small for T typed during the run", "0,00001", "1E-30", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.setText(Text18, c.stepAtStart);
+        h.win.onPump = [&](int pump) {
+            if (pump == 1 && c.typedAtPump1) h.setText(Text18, c.typedAtPump1);
+            if (pump > 3) Stop(h.sim);  // not reached when the run ends as it should
+        };
+        Start(h.sim);
+        EXPECT_EQ(h.win.pumps, c.pumps);
+        ASSERT_EQ(h.win.messages.size(), 1u);
+        EXPECT_EQ(h.win.messages[0].text, kTimeStandsStill);
+        EXPECT_EQ(h.win.messages[0].title, kTitle);
+        EXPECT_EQ(h.sim.runDepth, 0);
+    }
+}
+
+// A nested Start sets T back to 0: the outer run, resumed after it at an earlier time than its last
+// update's, is not taken for one standing still.
+TEST_F(RunFixture, ARunResumedAfterANestedStartIsNotTakenForOneStandingStill) {
+    t.win.onPump = [this](int pump) {
+        if (pump == 5) Start(t.sim);  // from T = 0 again
+        if (pump == 6) Stop(t.sim);   // ends the nested run at once and the outer one NC0 passes later
+    };
+    Start(t.sim);
+    EXPECT_EQ(t.win.pumps, 6);
+    EXPECT_EQ(StepsMade(t.s), 100 + 1 + 100);
+    EXPECT_TRUE(t.win.messages.empty()) << lastMessage();
+}
+
 TEST_F(RunFixture, AThousandPressesDuringARunNestToABoundedDepth) {
     int deepest = 0;
     t.win.onPump = [this, &deepest](int pump) {
