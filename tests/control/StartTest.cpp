@@ -23,13 +23,9 @@ namespace {
 using enum TextBox;
 using testing::Harness;
 
-// Starts a run with h = 0, so that its steps leave the initial state as Start loaded it, and ends
-// it by Stop at the first screen update.
-void StartFrozen(Harness& t) {
-    t.setText(Text18, "0");
-    t.win.onPump = [&t](int) { Stop(t.sim); };
-    Start(t.sim);
-}
+// Starts a run with h = 0, so that its steps leave the initial state as Start loaded it; the run
+// ends at its first screen update, its time standing still.
+void StartFrozen(Harness& t) { t.startFrozen(); }
 
 TEST(Start, DefaultInputsGiveTheRigidMechanismAtRest) {
     Harness t;

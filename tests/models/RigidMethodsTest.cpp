@@ -28,7 +28,7 @@ struct RigidFixture : ::testing::Test {
         t.win.onPump = [this](int) { Stop(t.sim); };
     }
     void start() {
-        Start(t.sim);
+        t.startFrozen();
         ASSERT_TRUE(t.win.messages.empty());
     }
     // Start under every load at once: a brake M0 = 3, the gas force 500 N and a flywheel J4 = 0,7.

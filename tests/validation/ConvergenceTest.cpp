@@ -43,7 +43,7 @@ std::vector<double> StateAfter(const Smooth& c, double h) {
     t.setText(Text18, "0");
     if (c.lagrange) t.win.select(OptionButton::Option9);
     t.win.onPump = [&t](int) { Stop(t.sim); };
-    Start(t.sim);
+    t.startFrozen();
     EXPECT_TRUE(t.win.messages.empty());
     t.s.h = h;
     const long steps = std::lround(kDuration / h);

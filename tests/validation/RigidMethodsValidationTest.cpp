@@ -97,7 +97,7 @@ StepResult After(const Method& method, double h, const char* M0) {
     t.setText(Text18, "0");
     Choose(t, method);
     t.win.onPump = [&t](int) { Stop(t.sim); };
-    Start(t.sim);
+    t.startFrozen();
     EXPECT_TRUE(t.win.messages.empty());
     t.s.h = h;
     const long steps = std::lround(0.96 / h);
@@ -258,7 +258,7 @@ TEST(RigidMethods, FirstKindMultipliersAreTheNewtonEulerJointForces) {
     t.setText(Text18, "0");
     Choose(t, kFirstKind);
     t.win.onPump = [&t](int) { Stop(t.sim); };
-    Start(t.sim);
+    t.startFrozen();
     ASSERT_TRUE(t.win.messages.empty());
     const Mechanism m = MechanismOf(t);
     SimState& s = t.s;
