@@ -1,6 +1,7 @@
 # The two libraries of the number format, header-only, from Debian's libfast-float-dev (reading,
-# correctly rounded) and libfmt-dev (writing, %.15G whatever the locale): they serve every build of
-# the program alike, where a standard library lacks the floating-point std::from_chars and to_chars.
+# correctly rounded) and libfmt-dev (writing, %.15G whatever the locale), for a standard library that
+# lacks the floating-point std::from_chars and to_chars: fast_float reads in every build, fmt writes
+# in the web build (the desktop's std::to_chars is faster and writes the same text).
 # A cross build (Emscripten) searches only its own sysroot, so the headers are looked for on the host
 # and handed to it as a folder of their own, never the host's whole include folder.
 find_path(VENDRIMAR_FAST_FLOAT_INCLUDE fast_float/fast_float.h NO_CMAKE_FIND_ROOT_PATH

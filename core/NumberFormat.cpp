@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -116,12 +117,20 @@ std::string_view formatReal(double value, char (&buf)[kRealTextSize], char decim
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     if (value == 0.0) return "0";  // negative zero included
 
-    // %.15G: general format with 15 significant digits, trailing zeros dropped, whatever the locale
-    // (fmt takes none unless told); at most "-1.23456789012345E-308", well inside the buffer
+    // %.15G: general format with 15 significant digits, trailing zeros dropped, whatever the locale;
+    // at most "-1.23456789012345E-308", well inside the buffer. The standard library's to_chars
+    // where it has the floating-point one (two thirds of fmt's time), fmt where it lacks it (the web
+    // build's); the same text either way (tests/core/NumberLibrariesTest.cpp).
+#if defined(__cpp_lib_to_chars)
+    const auto res = std::to_chars(buf, buf + kRealTextSize, value, std::chars_format::general, 15);
+    const auto size = static_cast<std::size_t>(res.ptr - buf);
+#else
     const auto res = fmt::format_to_n(buf, kRealTextSize, FMT_STRING("{:.15G}"), value);
     const std::size_t size = std::min<std::size_t>(res.size, kRealTextSize);
+#endif
     for (std::size_t i = 0; i < size; ++i) {
         if (buf[i] == '.') buf[i] = decimal;
+        else if (buf[i] == 'e') buf[i] = 'E';
     }
     return {buf, size};
 }

@@ -1,8 +1,10 @@
-// The number format's libraries (fast_float reading, fmt writing) against the standard library's
-// std::from_chars and std::to_chars, which the desktop's GCC has and the web build's library lacks:
-// the texts of the read-outs and the values read from the boxes must be the same bytes and bits
-// whichever of them does the work. The standard library's way is kept here only, as the yardstick.
+// The number format's two ways, the desktop's and the web build's, whose standard library lacks the
+// floating-point std::from_chars and std::to_chars: reading with fast_float against from_chars, and
+// writing with to_chars (formatReal on the desktop) against fmt (the page's). The texts of the
+// read-outs and the values read from the boxes must be the same bytes and bits whichever of them
+// does the work. The way this build does not take is kept here only, as the yardstick.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -28,18 +30,14 @@ double fromBits(std::uint64_t b) {
     return v;
 }
 
-// The program's read-out text the standard library's way: %.15G, the comma for the point.
-std::string formatWithStd(double value) {
+// The program's read-out text the web build's way: fmt's {:.15G}, the comma for the point.
+std::string formatWithFmt(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     if (value == 0.0) return "0";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::string s(buf, res.ptr);
-    for (char& c : s) {
+    std::string s = fmt::format(FMT_STRING("{:.15G}"), value);
+    for (char& c : s)
         if (c == '.') c = ',';
-        else if (c == 'e') c = 'E';
-    }
     return s;
 }
 
@@ -64,7 +62,7 @@ std::optional<double> parseWithStd(std::string text) {
 
 void expectSameText(double v) {
     char buf[kRealTextSize];
-    ASSERT_EQ(formatReal(v, buf), formatWithStd(v)) << "bits 0x" << std::hex << bitsOf(v);
+    ASSERT_EQ(formatReal(v, buf), formatWithFmt(v)) << "bits 0x" << std::hex << bitsOf(v);
 }
 
 void expectSameValue(const std::string& text) {
@@ -114,11 +112,11 @@ std::vector<double> boundaryValues() {
     return v;
 }
 
-TEST(NumberLibraries, ReadOutTextsAreTheStandardLibrarysAtTheBoundaries) {
+TEST(NumberLibraries, ReadOutTextsAreFmtsAtTheBoundaries) {
     for (double v : boundaryValues()) expectSameText(v);
 }
 
-TEST(NumberLibraries, ReadOutTextsAreTheStandardLibrarysForRandomBitPatterns) {
+TEST(NumberLibraries, ReadOutTextsAreFmtsForRandomBitPatterns) {
     std::mt19937_64 rng(20270103);
     for (int i = 0; i < 2'000'000; ++i) expectSameText(fromBits(rng()));
     // and numbers of the read-outs' own sizes, whose 15 digits are mostly all significant
