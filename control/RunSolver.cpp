@@ -12,6 +12,7 @@
 #include "control/RK4Step.h"
 #include "control/ShowReadouts.h"
 #include "core/BoxIO.h"
+#include "core/CrankSines.h"
 #include "core/Math.h"
 #include "core/Parameters.h"
 #include "core/Readouts.h"
@@ -109,7 +110,7 @@ WindowSelections ReadWindowSelections(const Sim& sim) {
 // Solution mode, after every step: the named kinematics and the energy.
 void SolutionKinematics(SimState& s, bool lagrange) {
     CopyStateToNames(s);
-    const double sine = math::sin(s.fi1), cosine = math::cos(s.fi1);
+    const auto [sine, cosine] = CrankSineCosine(s.fi1);
     set(s.X1, cosine * s.L1);
     set(s.Y1, sine * s.L1);
     set(s.VX1, -s.L1 * s.w1 * sine);

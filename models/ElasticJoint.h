@@ -28,6 +28,7 @@
 
 #include <cmath>
 
+#include "core/CrankSines.h"
 #include "core/Math.h"
 #include "core/SimState.h"
 #include "models/Loads.h"
@@ -56,7 +57,7 @@ inline void EvaluateElastic(const SimState& s, const double* y, double T, Moment
                             ElasticEvaluation& e) {
     e.fi1 = y[1], e.fi2 = y[2], e.X2 = y[3], e.Y2 = y[4], e.X3 = y[5], e.Y3 = 0;
     e.w1 = y[6], e.w2 = y[7], e.VX2 = y[8], e.VY2 = y[9], e.VX3 = y[10], e.VY3 = 0;
-    const double sin1 = math::sin(e.fi1), cos1 = math::cos(e.fi1);
+    const auto [sin1, cos1] = CrankSineCosine(e.fi1);
     const double sin2 = math::sin(e.fi2), cos2 = math::cos(e.fi2);
 
     // crank pin and rod ends

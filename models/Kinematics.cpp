@@ -6,16 +6,18 @@
 
 #include <cmath>
 
+#include "core/CrankSines.h"
 #include "core/Math.h"
 #include "models/Kinematics.h"
 
 namespace VENDRIMAR_NS {
 
 void RigidKinematics(SimState& s) {
-    set(s.X1, math::cos(s.fi1) * s.L1);
-    set(s.Y1, math::sin(s.fi1) * s.L1);
-    set(s.VX1, -s.w1 * s.L1 * math::sin(s.fi1));
-    set(s.VY1, s.w1 * s.L1 * math::cos(s.fi1));
+    const auto [sine, cosine] = CrankSineCosine(s.fi1);
+    set(s.X1, cosine * s.L1);
+    set(s.Y1, sine * s.L1);
+    set(s.VX1, -s.w1 * s.L1 * sine);
+    set(s.VY1, s.w1 * s.L1 * cosine);
     RigidKinematicsFromRod(s);
 }
 
@@ -25,7 +27,7 @@ void RigidKinematicsFromRod(SimState& s) {
     set(s.L2x, checkedSqrt(s.L2 * s.L2 - s.Y1 * s.Y1));
     set(s.X2, s.L2x / 2 + s.X1);
     set(s.fi2, math::atan(chk(-s.Y1 / s.L2x)));
-    set(s.w2, -s.Lam * s.w1 * math::cos(s.fi1) / math::cos(s.fi2));
+    set(s.w2, -s.Lam * s.w1 * CrankSineCosine(s.fi1).cosine / math::cos(s.fi2));
     set(s.VX2, s.VX1 - s.L2 * s.w2 * math::sin(s.fi2) / 2);
     set(s.VY2, s.VY1 / 2);
     s.Y3 = 0;

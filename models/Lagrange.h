@@ -19,6 +19,7 @@
 
 #include <cmath>
 
+#include "core/CrankSines.h"
 #include "core/Math.h"
 #include "core/SimState.h"
 #include "models/Loads.h"
@@ -59,7 +60,7 @@ inline void EvaluateLagrange(const SimState& s, const double* y, double T, Momen
                              LagrangeEvaluation& e) {
     e.fi1 = y[1];
     e.w1 = y[6];
-    const double sin1 = math::sin(e.fi1), cos1 = math::cos(e.fi1);
+    const auto [sin1, cos1] = CrankSineCosine(e.fi1);
     const double sin21 = math::sin(2 * e.fi1), cos21 = math::cos(2 * e.fi1);
 
     // kinematic series in Lam

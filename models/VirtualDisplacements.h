@@ -38,6 +38,7 @@
 
 #include <cmath>
 
+#include "core/CrankSines.h"
 #include "core/Math.h"
 #include "core/SimState.h"
 #include "models/Lagrange.h"
@@ -72,7 +73,8 @@ inline void BeginVirtual(const SimState& s, VirtualEvaluation& e) {
 inline void EvaluateVirtual(const SimState& s, const double* y, double T, MomentLaw law, VirtualEvaluation& e) {
     e.fi1 = y[1];
     e.w1 = y[6];
-    e.sin1 = math::sin(e.fi1), e.cos1 = math::cos(e.fi1);
+    const auto [sin1, cos1] = CrankSineCosine(e.fi1);
+    e.sin1 = sin1, e.cos1 = cos1;
 
     // the rigid kinematics of this crank angle
     e.X1 = e.cos1 * s.L1;
