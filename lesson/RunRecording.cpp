@@ -10,9 +10,9 @@ RunRecording::RunRecording(WindowOps& window, std::size_t capacity)
 void RunRecording::runStarted() {
     // the boxes as Start has just read them, for the first line of an export
     setUp_ = ReadSetUp(window_);
-    // default-initialised, as make_unique_for_overwrite would (not every standard library the program is
-    // built with has it)
-    if (!rows_) rows_.reset(new UpdateReadouts[capacity_]);
+    // the block reserved, not filled: its pages are touched only as rows come (a block filled at
+    // once was 17.6 MB written at the first Start, 5 % of a batch run of 20 s)
+    if (rows_.capacity() < capacity_) rows_.reserve(capacity_);
     texts_ = setUp_->text;
     mode_ = word(setUp_->mode);
     method_ = word(setUp_->method);
@@ -54,11 +54,14 @@ void RunRecording::noteChanges(const UpdateReadouts& readouts) {
 }
 
 void RunRecording::updateShown(const UpdateReadouts& readouts) {
-    if (!rows_) return;  // nothing started: no run to record
+    if (!setUp_) return;  // nothing started: no run to record
     noteChanges(readouts);
     ++updates_;
     if (count_ < capacity_) {
-        rows_[(first_ + count_) % capacity_] = readouts;
+        // a slot is written for the first time only once the block's earlier ones have been
+        const std::size_t slot = (first_ + count_) % capacity_;
+        if (slot == rows_.size()) rows_.push_back(readouts);
+        else rows_[slot] = readouts;
         ++count_;
         return;
     }

@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,7 +65,7 @@ private:
 
     WindowOps& window_;
     std::size_t capacity_;
-    std::unique_ptr<UpdateReadouts[]> rows_;
+    std::vector<UpdateReadouts> rows_;  // reserved whole at the first Start, never reallocated
     std::size_t first_ = 0, count_ = 0;
     std::uint64_t dropped_ = 0;
     std::uint64_t updates_ = 0;  // since the last start
