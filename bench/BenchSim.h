@@ -17,7 +17,7 @@ using BenchWindow = vendrimar::bench::BenchWindow;
 inline constexpr long kSweepSteps = 825'000;
 inline constexpr long kSweepUpdates = 8'250;
 
-enum class BenchModel { Elastic, Lagrange, TestRotor, VirtualDisplacements };  // the last with the four methods on
+enum class BenchModel { Elastic, Lagrange, TestRotor, VirtualDisplacements, FirstKind };  // the last two: four methods
 
 inline const char* modelName(BenchModel m) {
     switch (m) {
@@ -25,6 +25,7 @@ inline const char* modelName(BenchModel m) {
         case BenchModel::Lagrange: return "lagrange";
         case BenchModel::TestRotor: return "test_rotor";
         case BenchModel::VirtualDisplacements: return "virtual_displacements";
+        case BenchModel::FirstKind: return "first_kind";
     }
     return "?";
 }
@@ -34,9 +35,9 @@ struct BenchSim {
         SetConstants(sim.s);
         if (model == BenchModel::Lagrange) win.select(OptionButton::Option9);
         if (model == BenchModel::TestRotor) win.select(OptionButton::Option1);
-        if (model == BenchModel::VirtualDisplacements) {
+        if (model == BenchModel::VirtualDisplacements || model == BenchModel::FirstKind) {
             win.fourMethods = true;
-            win.select(OptionButton::Option10);
+            win.select(model == BenchModel::FirstKind ? OptionButton::Option11 : OptionButton::Option10);
         }
     }
 

@@ -16,6 +16,7 @@ inline BenchModel BenchModelOf(vendrimar::bench::StepModel m) {
         case StepModel::Lagrange: return BenchModel::Lagrange;
         case StepModel::TestRotor: return BenchModel::TestRotor;
         case StepModel::VirtualDisplacements: return BenchModel::VirtualDisplacements;
+        case StepModel::FirstKind: return BenchModel::FirstKind;
     }
     return BenchModel::Elastic;
 }

@@ -1,8 +1,10 @@
 // The program's step against the yardstick, side by side: "checked" as the run loop takes it, its
-// record written whole, "unchecked" the same built without the statement checks. Each round times
-// one block of steps of every variant, from the same starting state, in an order that turns from round to round; a round's
-// ratio compares blocks taken within milliseconds of each other, so a machine whose load drifts moves
-// the spread of the ratios rather than their median. Run it pinned to one core (bench/run does).
+// record written whole, "unchecked" the same built without the statement checks, and the yardstick
+// in two builds, with and without the vectorisers; in each round the faster of the two is the limit
+// the checked step is judged against. Each round times one block of steps of every variant, from
+// the same starting state, in an order that turns from round to round; a round's ratio compares
+// blocks taken within milliseconds of each other, so a machine whose load drifts moves the spread of
+// the ratios rather than their median. Run it pinned to one core (bench/run does).
 //
 //   vendrimar_step_comparison [--rounds R] [--block-ms B]
 //   vendrimar_step_comparison --count MODEL VARIANT STEPS
@@ -28,7 +30,7 @@ namespace vendrimar::bench {
 namespace {
 
 constexpr StepModel kModels[] = {StepModel::Elastic, StepModel::Lagrange, StepModel::TestRotor,
-                                 StepModel::VirtualDisplacements};
+                                 StepModel::VirtualDisplacements, StepModel::FirstKind};
 constexpr double kTarget = 0.85;  // checked steps per second against the yardstick's
 
 struct Variant {
@@ -107,7 +109,8 @@ void Compare(StepModel model, int rounds, double blockSeconds) {
     v.push_back({"yardstick", YardstickStepper(model), {}});
     v.push_back({"checked", CheckedStepper(model), {}});
     v.push_back({"unchecked", UncheckedStepper(model), {}});
-    Variant &yard = v[0], &checked = v[1], &unchecked = v[2];
+    v.push_back({"scalar yardstick", ScalarYardstickStepper(model), {}});
+    Variant &yard = v[0], &checked = v[1], &unchecked = v[2], &scalar = v[3];
 
     // a block of the yardstick's steps lasts about blockSeconds; every variant makes as many
     long steps = 1000;
@@ -129,8 +132,13 @@ void Compare(StepModel model, int rounds, double blockSeconds) {
     std::printf("  %-11s blocks of %ld steps:", StepModelName(model), steps);
     for (const Variant& x : v) std::printf("   %s %.3f M steps/s", x.name, 1e-6 / Quantile(x.secondsPerStep, 0.5));
     std::printf("\n");
-    PrintRatio("checked/yardstick", SpeedRatios(checked, yard), true);
+    // the limit: in each round the faster of the yardstick's two builds
+    Variant limit{"limit", nullptr, {}};
+    for (std::size_t i = 0; i < yard.secondsPerStep.size(); ++i)
+        limit.secondsPerStep.push_back(std::min(yard.secondsPerStep[i], scalar.secondsPerStep[i]));
+    PrintRatio("checked/yardstick", SpeedRatios(checked, yard), false);
     PrintRatio("unchecked/yardstick", SpeedRatios(unchecked, yard), false);
+    PrintRatio("checked/limit", SpeedRatios(checked, limit), true);
 }
 
 bool ModelNamed(const char* name, StepModel& m) {
@@ -144,6 +152,7 @@ int Count(const char* modelName, const char* variant, long steps) {
     if (!ModelNamed(modelName, model)) return std::fprintf(stderr, "no model %s\n", modelName), 2;
     std::unique_ptr<Stepper> s;
     if (std::strcmp(variant, "yardstick") == 0) s = YardstickStepper(model);
+    if (std::strcmp(variant, "scalar") == 0) s = ScalarYardstickStepper(model);
     if (std::strcmp(variant, "checked") == 0) s = CheckedStepper(model);
     if (std::strcmp(variant, "unchecked") == 0) s = UncheckedStepper(model);
     if (!s) return std::fprintf(stderr, "no variant %s\n", variant), 2;

@@ -8,7 +8,7 @@
 
 namespace vendrimar::bench {
 
-enum class StepModel { Elastic, Lagrange, TestRotor, VirtualDisplacements };
+enum class StepModel { Elastic, Lagrange, TestRotor, VirtualDisplacements, FirstKind };
 
 const char* StepModelName(StepModel m);
 
@@ -23,5 +23,6 @@ public:
 std::unique_ptr<Stepper> CheckedStepper(StepModel m);         // as the run loop takes it
 std::unique_ptr<Stepper> UncheckedStepper(StepModel m);       // the run loop's, without the checks
 std::unique_ptr<Stepper> YardstickStepper(StepModel m);
+std::unique_ptr<Stepper> ScalarYardstickStepper(StepModel m);  // built without the vectorisers
 
 }  // namespace vendrimar::bench

@@ -6,10 +6,16 @@
 #include "bench/Yardstick.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/Math.h"
 
+// bench/YardstickScalar.cpp compiles these steps once more, without the vectorisers
+#ifdef VENDRIMAR_YARDSTICK_SCALAR
+namespace vendrimar::yardstick::scalar {
+#else
 namespace vendrimar::yardstick {
+#endif
 namespace {
 
 constexpr int kSlots = 10;
@@ -178,6 +184,85 @@ void StepVirtualDisplacements(const Parameters& p, State& st) {
     st.Y1 = Y1pin;
 }
 
+// Gaussian elimination with partial pivoting of a 4×4 system, its right-hand side the last column.
+[[gnu::always_inline]] inline void Solve4(double (&a)[4][5], double (&x)[4]) {
+    for (int col = 0; col < 4; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 4; ++r)
+            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col])) pivot = r;
+        if (pivot != col)
+            for (int c = col; c <= 4; ++c) std::swap(a[col][c], a[pivot][c]);
+        for (int r = col + 1; r < 4; ++r) {
+            if (a[r][col] == 0) continue;
+            const double factor = a[r][col] / a[col][col];
+            for (int c = col; c <= 4; ++c) a[r][c] = a[r][c] - factor * a[col][c];
+        }
+    }
+    for (int r = 3; r >= 0; --r) {
+        double sum = a[r][4];
+        for (int c = r + 1; c < 4; ++c) sum = sum - a[r][c] * x[c];
+        x[r] = sum / a[r][r];
+    }
+}
+
+void StepFirstKind(const Parameters& p, State& st) {
+    double X1pin = st.X1, Y1pin = st.Y1;  // the crank pin the gas test reads, as in the Lagrange step
+    Step(p, st, [&p, &X1pin, &Y1pin](double t, const double* y, double* f) {
+        const double fi1 = y[1], fi2 = y[2], X2 = y[3], Y2 = y[4], X3 = y[5];
+        const double w1 = y[6], w2 = y[7], VX2 = y[8], VY2 = y[9], VX3 = y[10];
+        const double s1 = math::sin(fi1), c1 = math::cos(fi1);
+        const double s2 = math::sin(fi2), c2 = math::cos(fi2);
+        const double L1 = p.L1, L2 = p.L2, half = L2 / 2;
+
+        const double X1 = c1 * L1, Y1 = s1 * L1;
+        const double XA2 = X2 - c2 * L2 / 2, YA2 = Y2 - s2 * L2 / 2;
+        const double XB2 = c2 * L2 / 2 + X2, YB2 = s2 * L2 / 2 + Y2;
+        const double VX1 = -L1 * w1 * s1, VY1 = L1 * w1 * c1;
+        const double VXA2 = L2 * w2 * s2 / 2 + VX2, VYA2 = VY2 - L2 * w2 * c2 / 2;
+        const double VXB2 = VX2 - L2 * w2 * s2 / 2, VYB2 = L2 * w2 * c2 / 2 + VY2;
+        const double Fg = GasForce(p, X1pin, Y1pin, w1);
+        const double Ms = ResistingMoment(p, t);
+        if (Fg != 0) X1pin = X1, Y1pin = Y1;
+
+        // the constraints Φ, their rates and γ; Baumgarte's ω = 100 1/s
+        const double phi[4] = {XA2 - X1, YA2 - Y1, XB2 - X3, YB2};
+        const double rate[4] = {VXA2 - VX1, VYA2 - VY1, VXB2 - VX3, VYB2};
+        const double w1sq = w1 * w1, w2sq = w2 * w2;
+        const double rodX = half * c2 * w2sq, rodY = half * s2 * w2sq;
+        const double gamma[4] = {-rodX - X1 * w1sq, -rodY - Y1 * w1sq, rodX, rodY};
+        const double mass[5] = {p.J1 + p.J4, p.J2, p.m2, p.m2, p.m3};
+        const double applied[5] = {-p.m1 * p.g * L1 * c1 / 2 - Ms, 0, 0, -p.m2 * p.g, -Fg};
+
+        // the multipliers from Φq·M⁻¹·Φqᵀ written out, then the accelerations
+        double p[5];
+        for (int k = 0; k < 5; ++k) p[k] = 1 / mass[k];
+        const double hs = half * s2, hc = half * c2;
+        const double ss = hs * hs * p[1], cc = hc * hc * p[1], sc = hs * hc * p[1];
+        const double crank = p[0] * applied[0], rod = p[3] * applied[3], piston = p[4] * applied[4];
+        double c[4];
+        for (int i = 0; i < 4; ++i) c[i] = gamma[i] - (2 * 100.0 * rate[i] + (100.0 * 100.0) * phi[i]);
+        double a[4][5] = {
+            {Y1 * Y1 * p[0] + ss + p[2], -(X1 * Y1 * p[0]) - sc, p[2] - ss, sc, Y1 * crank - c[0]},
+            {0, X1 * X1 * p[0] + cc + p[3], sc, p[3] - cc, rod - X1 * crank - c[1]},
+            {0, 0, ss + p[2] + p[4], -sc, -piston - c[2]},
+            {0, 0, 0, cc + p[3], rod - c[3]},
+        };
+        for (int i = 1; i < 4; ++i)
+            for (int j = 0; j < i; ++j) a[i][j] = a[j][i];
+        double l[4];
+        Solve4(a, l);
+
+        for (int i = 1; i <= 5; ++i) f[i] = y[i + 5];
+        f[6] = p[0] * (applied[0] - Y1 * l[0] + X1 * l[1]);
+        f[7] = p[1] * (hc * l[1] - hs * l[0] + hs * l[2] - hc * l[3]);
+        f[8] = p[2] * (-l[0] - l[2]);
+        f[9] = p[3] * (applied[3] - l[1] - l[3]);
+        f[10] = p[4] * (applied[4] + l[2]);
+    });
+    st.X1 = X1pin;
+    st.Y1 = Y1pin;
+}
+
 void StepTestRotor(const Parameters& p, State& st) {
     Step(p, st, [&p](double t, const double* y, double* f) {
         const double Ms = ResistingMoment(p, t);
@@ -186,4 +271,4 @@ void StepTestRotor(const Parameters& p, State& st) {
     });
 }
 
-}  // namespace vendrimar::yardstick
+}  // namespace vendrimar::yardstick (::scalar)

@@ -28,5 +28,15 @@ void StepElastic(const Parameters& p, State& st);
 void StepLagrange(const Parameters& p, State& st);
 void StepTestRotor(const Parameters& p, State& st);
 void StepVirtualDisplacements(const Parameters& p, State& st);
+void StepFirstKind(const Parameters& p, State& st);  // every mass there: the 4×4 system
+
+// The same steps built without the vectorisers (bench/YardstickScalar.cpp).
+namespace scalar {
+void StepElastic(const Parameters& p, State& st);
+void StepLagrange(const Parameters& p, State& st);
+void StepTestRotor(const Parameters& p, State& st);
+void StepVirtualDisplacements(const Parameters& p, State& st);
+void StepFirstKind(const Parameters& p, State& st);
+}  // namespace scalar
 
 }  // namespace vendrimar::yardstick

@@ -5,7 +5,8 @@ add_library(vendrimar_test_support STATIC ${PROJECT_SOURCE_DIR}/tests/fakes/Fake
 target_include_directories(vendrimar_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(vendrimar_test_support PUBLIC vendrimar_sim)
 
-add_library(vendrimar_yardstick STATIC ${PROJECT_SOURCE_DIR}/bench/Yardstick.cpp)
+add_library(vendrimar_yardstick STATIC ${PROJECT_SOURCE_DIR}/bench/Yardstick.cpp
+  ${PROJECT_SOURCE_DIR}/bench/YardstickScalar.cpp)
 target_include_directories(vendrimar_yardstick PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(vendrimar_yardstick PUBLIC vendrimar_build_options vendrimar_glibc_math)
 

@@ -18,6 +18,7 @@
 
 #include "control/RK4Stages.h"
 #include "models/ElasticJoint.h"
+#include "models/FirstKind.h"
 #include "models/Lagrange.h"
 #include "models/TestRotor.h"
 #include "models/VirtualDisplacements.h"
@@ -91,6 +92,36 @@ struct Virtual {
         // the gas moment of an earlier stage left its crank pin and rod in the record; the next
         // step's gas test reads them
         s.X1 = e.pinX1, s.Y1 = e.pinY1, s.L2x = e.pinL2x;
+    }
+};
+
+struct FirstKind {
+    using Evaluation = FirstKindEvaluation;
+    // Every slot's trial point enters the next evaluation, the positions through the constraints and
+    // so the multipliers and the accelerations, the velocities also as the positions' derivatives.
+    static constexpr bool kReadsEveryTrialPoint = true;
+    static constexpr std::array<int, 0> kUnreadWritten{};
+    MomentLaw law;
+    void begin(const SimState& s, Evaluation& e) const { BeginFirstKind(s, e); }
+    void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
+        EvaluateFirstKindKinematics(s, y, T, law, e);
+        CollectPivots pivots;
+        SolveFirstKind(s, e, pivots);
+        EvaluateFirstKindForces(s, y, e);
+        // the masses are denominators (M⁻¹); the resultants and moments are stored and enter nothing
+        const double masses = (s.J1 + s.J4) + s.J2 + s.m2 + s.m3;
+        const double stored = e.FX2 + e.FY2 + e.FX3 + e.MJ1 + e.MJ2;
+        e.watched = pivots.sum + masses + stored;
+    }
+    static constexpr bool kHiddenIsConstant = false;
+    static double hidden(const Evaluation& e) { return e.watched; }
+    static constexpr bool writes(int) { return true; }
+    void store(SimState& s, const Evaluation& e) const {
+        StoreFirstKindKinematics<StoreAsTested>(s, e, law);
+        StoreFirstKindForces<StoreAsTested>(s, e);
+        // the gas of an earlier stage left its crank pin in the record; the next step's gas test
+        // reads it
+        s.X1 = e.pinX1, s.Y1 = e.pinY1;
     }
 };
 
@@ -203,6 +234,13 @@ bool Step(SimState& s, const Model& model) {
 [[gnu::flatten]] bool ElasticStep(SimState& s, MomentLaw law) { return Step(s, Elastic{law}); }
 [[gnu::flatten]] bool LagrangeStep(SimState& s, MomentLaw law) { return Step(s, Lagrange{law}); }
 [[gnu::flatten]] bool VirtualStep(SimState& s, MomentLaw law) { return Step(s, Virtual{law}); }
+[[gnu::flatten]] bool FirstKindStep(SimState& s, MomentLaw law) { return Step(s, FirstKind{law}); }
+
+// A body without mass is solved by the whole system, statement by statement.
+bool FirstKindStepWithEveryMass(SimState& s, MomentLaw law) {
+    const bool massive = (s.J1 + s.J4) != 0 && s.J2 != 0 && s.m2 != 0 && s.m3 != 0;
+    return massive && FirstKindStep(s, law);
+}
 [[gnu::flatten]] bool RotorStep(SimState& s, MomentLaw law) { return Step(s, Rotor{law}); }
 
 using MethodStep = bool (*)(SimState& s, MomentLaw law);
@@ -216,6 +254,7 @@ constexpr MethodStepDef kMethodSteps[] = {
     {Method::Elastic, ElasticStep},
     {Method::Lagrange, LagrangeStep},
     {Method::VirtualDisplacements, VirtualStep},  // the row's model; the argument-less variant goes statement by statement
+    {Method::FirstKind, FirstKindStepWithEveryMass},
 };
 
 // The step of every set of selected methods, so that the step decides by one load: a set of one

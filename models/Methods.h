@@ -65,7 +65,7 @@ inline constexpr MethodDef kMethods[] = {
      "возможных перемещений", DiffurVirtualDisplacements, StateLayout::Crank, ForcesFormed::None, true, true,
      [](SimState& s, MomentLaw) { Diffur3(s); }},
     {Method::FirstKind, OptionButton::Option11, {"уравнений Лагранжа 1-го рода", "Lagrange's equations, 1st kind"}, "lagrange1",
-     "уравнений Лагранжа 1-го рода", DiffurFirstKind, StateLayout::Bodies, ForcesFormed::Multipliers, false, true},
+     "уравнений Лагранжа 1-го рода", DiffurFirstKind, StateLayout::Bodies, ForcesFormed::Multipliers, true, true},
 };
 inline constexpr std::size_t kMethodCount = std::size(kMethods);
 

@@ -20,7 +20,7 @@ namespace {
 using enum TextBox;
 using testing::Harness;
 
-enum class Model { Elastic, Lagrange, TestRotor, VirtualDisplacements };
+enum class Model { Elastic, Lagrange, TestRotor, VirtualDisplacements, FirstKind };
 
 struct Case {
     const char* name;
@@ -42,9 +42,9 @@ TEST_P(YardstickTest, StepGivesTheProgramsBits) {
     Harness t;
     if (c.model == Model::Lagrange) t.win.select(OptionButton::Option9);
     if (c.model == Model::TestRotor) t.win.select(OptionButton::Option1);
-    if (c.model == Model::VirtualDisplacements) {
+    if (c.model == Model::VirtualDisplacements || c.model == Model::FirstKind) {
         t.win.fourMethods = true;
-        t.win.select(OptionButton::Option10);
+        t.win.select(c.model == Model::FirstKind ? OptionButton::Option11 : OptionButton::Option10);
     }
     if (c.sinusoidal) t.win.select(OptionButton::Option4);
     t.setText(Text16, c.fi10);
@@ -70,6 +70,7 @@ TEST_P(YardstickTest, StepGivesTheProgramsBits) {
             case Model::Lagrange: yardstick::StepLagrange(p, st); break;
             case Model::TestRotor: yardstick::StepTestRotor(p, st); break;
             case Model::VirtualDisplacements: yardstick::StepVirtualDisplacements(p, st); break;
+            case Model::FirstKind: yardstick::StepFirstKind(p, st); break;
         }
         const SimState& s = t.s;
         for (int k = 1; k <= 10; ++k) {
@@ -77,7 +78,7 @@ TEST_P(YardstickTest, StepGivesTheProgramsBits) {
             ASSERT_TRUE(SameBits(st.F[k], s.F(k))) << "F(" << k << ") at step " << step;
         }
         ASSERT_TRUE(SameBits(st.Tn, s.Tn)) << "Tn at step " << step;
-        if (c.model == Model::Lagrange || c.model == Model::VirtualDisplacements) {  // the pin the gas test reads
+        if (c.model != Model::Elastic && c.model != Model::TestRotor) {  // the pin the gas test reads
             ASSERT_TRUE(SameBits(st.X1, s.X1) && SameBits(st.Y1, s.Y1)) << "crank pin at step " << step;
         }
     }
@@ -101,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"virtual_default", Model::VirtualDisplacements, "0", "0", "0", false, "0,0001"},
                       Case{"virtual_through_a_turn", Model::VirtualDisplacements, "-100", "40", "500", true, "0,0001"},
                       Case{"virtual_backwards", Model::VirtualDisplacements, "40", "-20", "500", true, "0,0001"},
-                      Case{"virtual_held", Model::VirtualDisplacements, "40", "0", "500", false, "0,0001", true}),
+                      Case{"virtual_held", Model::VirtualDisplacements, "40", "0", "500", false, "0,0001", true},
+                      Case{"first_kind_default", Model::FirstKind, "0", "0", "0", false, "0,0001"},
+                      Case{"first_kind_through_a_turn", Model::FirstKind, "-100", "40", "500", true, "0,0001"},
+                      Case{"first_kind_backwards", Model::FirstKind, "40", "-20", "500", true, "0,0001"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

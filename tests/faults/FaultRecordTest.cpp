@@ -27,14 +27,16 @@ using reference::Progress;
 using testing::NonFiniteReals;
 using testing::RecordDifferences;
 
-enum class Model { Elastic, Lagrange, TestRotor, Virtual };  // Virtual: with the four methods on
+enum class Model { Elastic, Lagrange, TestRotor, Virtual, FirstKind };  // the last two: the four methods on
 
 reference::Selections SelectionsOf(Model m, bool sinusoidal) {
     reference::Selections sel;
     sel.test = m == Model::TestRotor;
     sel.elastic = m == Model::Elastic || m == Model::TestRotor;  // the test mode leaves the method as it was
     sel.lagrange = m == Model::Lagrange;
-    sel.virtualDisplacements = sel.allMethods = m == Model::Virtual;
+    sel.virtualDisplacements = m == Model::Virtual;
+    sel.firstKind = m == Model::FirstKind;
+    sel.allMethods = sel.virtualDisplacements || sel.firstKind;
     sel.sinusoidalMoment = sinusoidal;
     return sel;
 }
@@ -42,11 +44,12 @@ reference::Selections SelectionsOf(Model m, bool sinusoidal) {
 // The same model selected in the window.
 Selections WindowSelections(Model m, bool sinusoidal) {
     testing::Harness t;
-    t.win.fourMethods = m == Model::Virtual;
+    t.win.fourMethods = m == Model::Virtual || m == Model::FirstKind;
     t.win.select(m == Model::TestRotor ? OptionButton::Option1 : OptionButton::Option2);
-    t.win.select(m == Model::Lagrange  ? OptionButton::Option9
-                 : m == Model::Virtual ? OptionButton::Option10
-                                       : OptionButton::Option8);
+    t.win.select(m == Model::Lagrange    ? OptionButton::Option9
+                 : m == Model::Virtual   ? OptionButton::Option10
+                 : m == Model::FirstKind ? OptionButton::Option11
+                                         : OptionButton::Option8);
     t.win.select(sinusoidal ? OptionButton::Option4 : OptionButton::Option5);
     return ReadSelections(t.win);
 }
@@ -284,6 +287,28 @@ const Case kCases[] = {
      I, "Y0(3)"},
     {"virtual_trial_point_overflow_stage1", Virtual, false,
      [](SimState& s, auto&) { s.h = 1e300, s.Y(1) = 1.5e308, s.Y(6) = 1e8; }, true, 1, I, "Y(1)"},
+
+    // the first kind: the elastic model's state and loads, the multipliers solved
+    {"first_kind_clean", FirstKind, false, [](SimState& s, auto&) { s.Y(1) = 0.3, s.Y(6) = 3; }, false, 0, D, ""},
+    {"first_kind_clean_gas_sinusoidal", FirstKind, true,
+     [](SimState& s, auto&) { s.Y(1) = 0.4, s.Y(6) = 2, s.X1 = 0.9, s.Y1 = 0.4, s.Fr = 300, s.M0 = 2, s.w0 = 3; },
+     false, 0, D, ""},
+    {"first_kind_clean_massless_piston", FirstKind, false,  // the whole system, statement by statement
+     [](SimState& s, auto&) { s.m3 = 0, s.Y(1) = 0.3, s.Y(6) = 3; }, false, 0, D, ""},
+    {"first_kind_singular_without_mass", FirstKind, false,
+     [](SimState& s, auto&) { s.m1 = s.m2 = s.m3 = s.J1 = s.J2 = 0; }, true, 1, D, ""},
+    {"first_kind_singular_constraints", FirstKind, false,  // no crank, no rod: two joints are one
+     [](SimState& s, auto&) { s.L1 = s.L2 = s.Lam = 0; }, true, 1, D, ""},
+    {"first_kind_overflow_stage1", FirstKind, false, [](SimState& s, auto&) { s.M0 = -1e308, s.J4 = -0.5; }, true,
+     1, D, ""},
+    {"first_kind_overflow_stage3", FirstKind, false,
+     [](SimState& s, auto&) { s.h = 1, s.Y(1) = 0.5, s.M0 = -2e150; }, true, 3, D, ""},
+    {"first_kind_overflow_stage4", FirstKind, false,
+     [](SimState& s, auto&) { s.h = 1, s.Y(1) = 0.5, s.M0 = -2e75; }, true, 4, D, ""},
+    {"first_kind_hidden_mass_overflow", FirstKind, false,  // 1 / inf is 0
+     [](SimState& s, auto&) { s.J1 = 1e308, s.J4 = 1e308; }, true, 1, D, ""},
+    {"first_kind_left_an_infinite_rod_angle", FirstKind, false, [](SimState& s, auto&) { s.Y(2) = INFINITY; },
+     true, 1, D, "Y0(2) fi2"},
 };
 
 // The square root of a negative number (the crank pin beyond the rod's reach, L1 > L2) and a zero
@@ -446,6 +471,7 @@ TEST_P(RandomRecordTest, ProgramLeavesTheReferenceRecord) {
                 knobs.push_back(more);
             if (model == Model::Lagrange) knobs.push_back(&before.F(7));
             if (model == Model::Virtual) knobs.push_back(&before.L2x);
+            if (model == Model::FirstKind) knobs.push_back(&before.Ms);
         }
         for (int changes = 1 + random() % 3; changes > 0; --changes) *knobs[random() % knobs.size()] = any();
 
@@ -477,11 +503,12 @@ std::string ModelName(const ::testing::TestParamInfo<Model>& info) {
         case Lagrange: return "lagrange";
         case TestRotor: return "test_rotor";
         case Virtual: return "virtual";
+        case FirstKind: return "first_kind";
     }
     return "?";
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, RandomRecordTest, ::testing::Values(Elastic, Lagrange, TestRotor, Virtual),
+INSTANTIATE_TEST_SUITE_P(Models, RandomRecordTest, ::testing::Values(Elastic, Lagrange, TestRotor, Virtual, FirstKind),
                          ModelName);
 
 }  // namespace

@@ -15,6 +15,7 @@ struct Selections {
     bool test = false, elastic = false, lagrange = false, virtualDisplacements = false;
     bool sinusoidalMoment = false;
     bool allMethods = false;  // the virtual displacements' exact model instead of the reuse
+    bool firstKind = false;   // Lagrange's equations of the first kind, with the four methods on
 };
 
 // Where the step was when it stopped: the stage (1 to 4) and what it was doing.
