@@ -94,17 +94,10 @@ private:
     std::atomic<bool> cancelled_{false};
 };
 
-struct MethodRun {
-    MethodResult result;
-    std::vector<double> times;
-    SimState first;  // the record at the first update: parameters, loads and the initial state
-    bool started = false;
-};
+}  // namespace
 
-// One method's run through Start and the run loop, recorded at every update until model time S.
-// `untilFirstUpdate` stops it at its first update, for the record alone.
 MethodRun RunMethod(LessonSetUp setUp, Method method, double seconds, const std::function<bool(double)>& going,
-                    bool untilFirstUpdate = false) {
+                    bool untilFirstUpdate) {
     setUp.method = method;
     HeadlessWindow window;
     window.fourMethods = true;
@@ -150,6 +143,7 @@ MethodRun RunMethod(LessonSetUp setUp, Method method, double seconds, const std:
         for (std::size_t p; (p = text.find("\r\n")) != std::string::npos;) text.replace(p, 2, " ");
         const std::size_t first = text.find_first_not_of(' ');
         r.message = first == std::string::npos ? text : text.substr(first);
+        r.failureStep = sim.s.h > 0 ? std::llround(sim.s.Tn / sim.s.h) : 0;
     }
     const double steps = sim.s.h > 0 ? std::round(sim.s.Tn / sim.s.h) : 0;
     r.microsecondsPerStep = steps > 0 ? took.count() / steps : 0;
@@ -157,6 +151,8 @@ MethodRun RunMethod(LessonSetUp setUp, Method method, double seconds, const std:
     if (forces) r.violation = gap;
     return run;
 }
+
+namespace {
 
 // The range of a series, its NaNs aside; 0 … 0 for none.
 void Range(const std::vector<double>& v, double& low, double& high) {
@@ -181,14 +177,8 @@ std::vector<double> UpdateTimes(const SimState& first, double seconds) {
     }
 }
 
-struct ExactRun {
-    std::vector<double> fi1, w1, work;
-    bool complete = false;  // not cancelled
-};
+}  // namespace
 
-// The exact rigid motion at the given times (each a sum of steps h from 0, as the run loop's Tn):
-// the virtual-displacements model by the textbook Runge-Kutta step h/k, the gas law of the crank
-// pin of each evaluation; the work of its loads summed with the same stages and weights.
 ExactRun ExactMotion(SimState r, MomentLaw law, int k, const std::vector<double>& times,
                      const std::function<bool(double)>& going) {
     ExactRun run;
@@ -237,6 +227,8 @@ ExactRun ExactMotion(SimState r, MomentLaw law, int k, const std::vector<double>
     run.complete = true;
     return run;
 }
+
+namespace {
 
 // The exact motion's quantities at the times: the rigid kinematics, its energy, the joint forces of
 // its acceleration; the friction parts are 0 and the resultant moments are not formed.

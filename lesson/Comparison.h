@@ -24,8 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "core/SimState.h"
 #include "lesson/ComparedQuantities.h"
 #include "lesson/SetUp.h"
+#include "models/Models.h"
 
 namespace vendrimar::lesson {
 
@@ -42,6 +44,7 @@ using QuantitySeries = std::array<std::vector<double>, kComparedCount>;
 struct MethodResult {
     Method method = Method::Elastic;
     std::string message;  // the run's message box, when it ended on one
+    long long failureStep = 0;  // the step it ended on that message at
     std::vector<double> fi1, w1;  // at the updates, rad and rad/s
     QuantitySeries series;        // at the updates, as ComparedQuantities.h forms them
     double dEMin = 0, dEMax = 0;  // per cent
@@ -82,6 +85,32 @@ struct CompareOutcome {
     bool cancelled = false;
 };
 CompareOutcome CompareMethods(const LessonSetUp& setUp, double seconds, const CompareControl& control = {});
+
+// The pieces a comparison is made of, for the experiments built of them (a sweep, the convergence
+// study).
+
+// One method's run through Start and the run loop, recorded at every update until model time S (the
+// first update whose stage time T = Tn + h has reached it) or until `going` says stop.
+// `untilFirstUpdate` stops it at its first update, for the record alone.
+struct MethodRun {
+    MethodResult result;
+    std::vector<double> times;
+    SimState first;  // the record at the first update: parameters, loads and the initial state
+    bool started = false;
+};
+MethodRun RunMethod(LessonSetUp setUp, Method method, double seconds, const std::function<bool(double)>& going,
+                    bool untilFirstUpdate = false);
+
+// The exact rigid motion from the record `first` at the given times (each a sum of steps h from 0,
+// as the run loop's Tn): the virtual-displacements model by the textbook Runge-Kutta step h/k, the
+// gas law of the crank pin of each evaluation; the work of its loads summed with the same stages and
+// weights. Raises the run-time error of a statement that fails.
+struct ExactRun {
+    std::vector<double> fi1, w1, work;
+    bool complete = false;  // not cancelled
+};
+ExactRun ExactMotion(SimState first, MomentLaw law, int k, const std::vector<double>& times,
+                     const std::function<bool(double)>& going);
 
 // The method's name as the data table writes it.
 std::string_view MethodName(Method m);
