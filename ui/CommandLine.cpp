@@ -24,10 +24,24 @@ struct Options {
     QCommandLineOption allMethods{QStringLiteral("all-methods")};
     QCommandLineOption compare{QStringLiteral("compare"), QString(), QStringLiteral("FILE")};
     QCommandLineOption lang{QStringLiteral("lang"), QString(), QStringLiteral("L")};
+    QCommandLineOption sweep{QStringLiteral("sweep"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption convergence{QStringLiteral("convergence"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption parameter{QStringLiteral("parameter"), QString(), QStringLiteral("KEY")};
+    QCommandLineOption from{QStringLiteral("from"), QString(), QStringLiteral("A")};
+    QCommandLineOption to{QStringLiteral("to"), QString(), QStringLiteral("B")};
+    QCommandLineOption runs{QStringLiteral("runs"), QString(), QStringLiteral("N")};
+    QCommandLineOption result{QStringLiteral("result"), QString(), QStringLiteral("R")};
+    QCommandLineOption steps{QStringLiteral("steps"), QString(), QStringLiteral("LIST")};
+    QCommandLineOption halvings{QStringLiteral("halvings"), QString(), QStringLiteral("K")};
+    QCommandLineOption threads{QStringLiteral("threads"), QString(), QStringLiteral("T")};
 
     std::vector<const QCommandLineOption*> all() const {
-        return {&help, &version, &scale, &pace, &batch, &seconds, &output, &progress, &allMethods, &compare, &lang};
+        return {&help, &version, &scale, &pace, &batch, &seconds, &output, &progress, &allMethods, &compare, &lang,
+                &sweep, &convergence, &parameter, &from, &to, &runs, &result, &steps, &halvings, &threads};
     }
+    // the options of one experiment, and of the other
+    std::vector<const QCommandLineOption*> sweepOnly() const { return {&parameter, &from, &to, &runs, &result}; }
+    std::vector<const QCommandLineOption*> convergenceOnly() const { return {&steps, &halvings}; }
     void addTo(QCommandLineParser& parser) const {
         for (const QCommandLineOption* option : all()) parser.addOption(*option);
     }
@@ -116,6 +130,76 @@ CommandLine batchLine(const QCommandLineParser& parser, const Options& options, 
     return line;
 }
 
+QString dashed(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().first(); }
+
+// A whole number from `least` to `most`, or nothing.
+std::optional<int> readCount(const QString& text, int least, int most) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < least || value > most) return std::nullopt;
+    return value;
+}
+
+// --sweep FILE or --convergence FILE: --seconds and --output as --compare's, the experiment's own
+// options, --threads; nothing of the window, of the batch run or of the other experiment.
+CommandLine experimentLine(const QCommandLineParser& parser, const Options& options, bool sweep) {
+    const QCommandLineOption& command = sweep ? options.sweep : options.convergence;
+    const QString name = dashed(command);
+    for (const QCommandLineOption* other : {&options.batch, &options.compare, &options.progress, &options.allMethods,
+                                            &options.scale, &options.pace, sweep ? &options.convergence : &options.sweep})
+        if (parser.isSet(*other)) return usageError(dashed(*other) + QStringLiteral(" не действует вместе с ") + name);
+    for (const QCommandLineOption* foreign : sweep ? options.convergenceOnly() : options.sweepOnly())
+        if (parser.isSet(*foreign))
+            return usageError(dashed(*foreign) + QStringLiteral(" действует только вместе с ")
+                              + dashed(sweep ? options.convergence : options.sweep));
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("лишний аргумент ") + quoted(parser.positionalArguments().first()));
+    std::vector<const QCommandLineOption*> needed{&options.seconds};
+    if (sweep) needed = {&options.parameter, &options.from, &options.to, &options.runs, &options.seconds};
+    for (const QCommandLineOption* option : needed)
+        if (!parser.isSet(*option))
+            return usageError(name + QStringLiteral(": нужно и «") + dashed(*option) + QStringLiteral(" ")
+                              + option->valueName() + QStringLiteral("»"));
+
+    CommandLine line;
+    line.action = sweep ? CommandLine::Action::Sweep : CommandLine::Action::Convergence;
+    line.setUpFile = parser.value(command);
+    line.setUpPath = line.setUpFile.toStdString();
+    const QString text = parser.value(options.seconds);
+    const std::optional<double> seconds = readSeconds(text);
+    if (!seconds) return usageError(QStringLiteral("--seconds: нужно положительное число, а не ") + quoted(text));
+    line.seconds = *seconds;
+    if (parser.isSet(options.output)) {
+        line.output = parser.value(options.output);
+        if (line.output->isEmpty()) return usageError(QStringLiteral("--output: нужно имя файла"));
+        line.outputPath = line.output->toStdString();
+    }
+    if (parser.isSet(options.threads)) {
+        const QString t = parser.value(options.threads);
+        const auto n = readCount(t, 1, kMaxThreads);
+        if (!n) return usageError(QStringLiteral("--threads: нужно целое число от 1 до %1, а не ").arg(kMaxThreads) + quoted(t));
+        line.threads = static_cast<unsigned>(*n);
+    }
+    if (sweep) {
+        line.parameter = parser.value(options.parameter);
+        line.from = parser.value(options.from);
+        line.to = parser.value(options.to);
+        line.runs = parser.value(options.runs);
+        if (parser.isSet(options.result)) line.result = parser.value(options.result);
+        return line;
+    }
+    if (parser.isSet(options.steps) && parser.isSet(options.halvings))
+        return usageError(QStringLiteral("--steps и --halvings не действуют вместе: или список шагов, или число делений"));
+    if (parser.isSet(options.steps)) line.steps = parser.value(options.steps);
+    if (parser.isSet(options.halvings)) {
+        const QString k = parser.value(options.halvings);
+        const auto n = readCount(k, 1, kMaxHalvings);
+        if (!n) return usageError(QStringLiteral("--halvings: нужно целое число от 1 до %1, а не ").arg(kMaxHalvings) + quoted(k));
+        line.halvings = *n;
+    }
+    return line;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -146,12 +230,21 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (const auto twice = options.repeated(parser))
         return usageError(QStringLiteral("--") + *twice + QStringLiteral(" задан больше одного раза"));
+    if (parser.isSet(options.sweep)) return experimentLine(parser, options, true);
+    if (parser.isSet(options.convergence)) return experimentLine(parser, options, false);
     if (parser.isSet(options.compare)) return batchLine(parser, options, true);
     if (parser.isSet(options.batch)) return batchLine(parser, options);
     for (const QCommandLineOption* batchOption : {&options.seconds, &options.output, &options.progress})
         if (parser.isSet(*batchOption))
             return usageError(QStringLiteral("--") + batchOption->names().first() +
                               QStringLiteral(" действует только вместе с --batch"));
+    for (const QCommandLineOption* sweepOption : options.sweepOnly())
+        if (parser.isSet(*sweepOption)) return usageError(dashed(*sweepOption) + QStringLiteral(" действует только вместе с --sweep"));
+    for (const QCommandLineOption* convergenceOption : options.convergenceOnly())
+        if (parser.isSet(*convergenceOption))
+            return usageError(dashed(*convergenceOption) + QStringLiteral(" действует только вместе с --convergence"));
+    if (parser.isSet(options.threads))
+        return usageError(QStringLiteral("--threads действует только вместе с --sweep или --convergence"));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return usageError(QStringLiteral("лишний аргумент ") + quoted(files.at(1)));
     if (!files.isEmpty()) line.setUpFile = files.first();
@@ -210,9 +303,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     QStringList decoded;
     for (const std::string& a : arguments) decoded << QString::fromStdString(a);
     CommandLine line = parseCommandLine(decoded);
-    if (line.action != CommandLine::Action::Window && line.action != CommandLine::Action::Batch &&
-        line.action != CommandLine::Action::Compare)
-        return line;
+    const bool runsAFile = line.action == CommandLine::Action::Batch || line.action == CommandLine::Action::Compare ||
+                           line.action == CommandLine::Action::Sweep || line.action == CommandLine::Action::Convergence;
+    if (line.action != CommandLine::Action::Window && !runsAFile) return line;
 
     const Options options;
     auto takesValue = [&](const std::string& name) {
@@ -239,10 +332,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         std::string value;
         if (eq != std::string::npos) value = body.substr(eq + 1);
         else if (i + 1 < arguments.size()) value = arguments[++i];
-        if (name == "batch" || name == "compare") batch = value;
+        if (name == "batch" || name == "compare" || name == "sweep" || name == "convergence") batch = value;
         if (name == "output") output = value;
     }
-    if (line.action == CommandLine::Action::Batch || line.action == CommandLine::Action::Compare) {
+    if (runsAFile) {
         line.setUpPath = batch.value_or(std::string());
         if (line.outputPath) line.outputPath = output;
     } else if (positional) {
@@ -279,6 +372,8 @@ QString helpText() {
         "  vendrimar [--scale F] [--pace P] [ФАЙЛ]\n"
         "  vendrimar --batch ФАЙЛ --seconds S [--output ВЫХОД.csv] [--progress]\n"
         "  vendrimar --compare ФАЙЛ --seconds S [--output ВЫХОД.csv]\n"
+        "  vendrimar --sweep ФАЙЛ --parameter KEY --from A --to B --runs N --seconds S [--result R] [--threads T] [--output ВЫХОД.csv]\n"
+        "  vendrimar --convergence ФАЙЛ --seconds S [--steps LIST | --halvings K] [--threads T] [--output ВЫХОД.csv]\n"
         "  vendrimar --help | --version\n"
         "\n"
         "Учебный тренажёр: динамика кривошипно-ползунного механизма.\n"
@@ -299,10 +394,30 @@ QString helpText() {
         "  --compare ФАЙЛ  сравнить четыре метода на файле параметров: расчёт каждым\n"
         "              до модельного времени S и таблица их отличий от точного\n"
         "              движения жёсткого механизма (в стандартный вывод)\n"
-        "  --seconds S   модельное время конца расчёта --batch или --compare, с\n"
+        "  --sweep ФАЙЛ  серия сравнений четырёх методов (как --compare), N расчётов,\n"
+        "              и таблица величины R каждого метода; расчёт со сбоем - тоже\n"
+        "              результат (шаг сбоя и сообщение)\n"
+        "  --parameter KEY  что меняет --sweep: ключ файла параметров (kF, m3, w10, h,\n"
+        "              J4, ...) или L2/L1\n"
+        "  --from A    первое значение --sweep (в единицах поля)\n"
+        "  --to B      последнее значение --sweep, больше A\n"
+        "  --runs N    число расчётов --sweep, от 2 до 1000, значения поровну от A до B\n"
+        "  --result R  величина в таблице --sweep: fi1 - max |Δfi1| от точного движения\n"
+        "              (по умолчанию), w1 - max |Δw1|, dE - max |dE%|, residual -\n"
+        "              max |E-E0-W|, force - max |F| в шарнире, guide - max |N|\n"
+        "              направляющей, guide-min - min N, step - шаг сбоя\n"
+        "  --convergence ФАЙЛ  сходимость по шагу: ошибка fi1 каждого метода при T = S\n"
+        "              против точного движения и её наклон в логарифмическом масштабе\n"
+        "              (порядок метода)\n"
+        "  --steps LIST  шаги --convergence, через пробел или «;»\n"
+        "  --halvings K  или h файла, делённый пополам K раз (от 1 до 12; по умолчанию 5)\n"
+        "  --threads T  сколько ядер занять --sweep или --convergence (по умолчанию все)\n"
+        "  --seconds S   модельное время конца расчёта --batch, --compare, --sweep\n"
+        "              или --convergence, с\n"
         "  --output ВЫХОД.csv  куда записать таблицу расчёта --batch (как «Сохранить\n"
         "              данные…» в окне); без него или с «-» - в стандартный вывод;\n"
-        "              для --compare - таблица и ряды fi1(T) всех методов\n"
+        "              для --compare - таблица и ряды fi1(T) всех методов; для --sweep\n"
+        "              и --convergence - все величины всех методов\n"
         "  --all-methods  все четыре метода: включить в окне (и в --batch) методы\n"
         "              возможных перемещений и уравнений Лагранжа 1-го рода; то же,\n"
         "              что «Все четыре метода» в контекстном меню окна\n"
@@ -311,7 +426,8 @@ QString helpText() {
         "  --help      показать эту справку\n"
         "  --version   показать версию программы\n"
         "\n"
-        "Код выхода: 0 - успех; 1 - нет дисплея для окна или расчёт --batch не удался\n"
+        "Код выхода: 0 - успех; 1 - нет дисплея для окна, расчёт не удался (в --sweep\n"
+        "и --convergence - хотя бы один) или файл не записан\n"
         "(сообщение программы - в стандартном потоке ошибок); 2 - ошибка в командной\n"
         "строке или в файле параметров.\n").arg(fittingScales());
 }

@@ -6,6 +6,9 @@
 //   (--lang L with every form: ru, the default, or en)
 //   vendrimar --batch FILE --seconds S [--output OUT.csv] [--progress]
 //   vendrimar --compare FILE --seconds S [--output OUT.csv]
+//   vendrimar --sweep FILE --parameter KEY --from A --to B --runs N --seconds S [--result R]
+//             [--threads T] [--output OUT.csv]
+//   vendrimar --convergence FILE --seconds S [--steps LIST | --halvings K] [--threads T] [--output OUT.csv]
 //   vendrimar --help | vendrimar --version
 //
 // File names are taken as the bytes they are: a name that is not UTF-8 reaches the file system
@@ -22,12 +25,16 @@
 
 namespace vendrimar::ui {
 
+// The threads --threads accepts, and the halvings --halvings.
+inline constexpr int kMaxThreads = 1024;
+inline constexpr int kMaxHalvings = 12;
+
 // The enlargements --scale accepts.
 inline constexpr double kMinScale = 0.5;
 inline constexpr double kMaxScale = 5.0;
 
 struct CommandLine {
-    enum class Action { Window, Batch, Compare, Help, Version, UsageError };
+    enum class Action { Window, Batch, Compare, Sweep, Convergence, Help, Version, UsageError };
     Action action = Action::Window;
 
     std::optional<double> scale;  // --scale F
@@ -40,6 +47,13 @@ struct CommandLine {
     std::optional<QString> output;  // --output OUT.csv; standard output without it or with "-"
     bool progress = false;          // --progress: the batch run's progress on standard error
     bool allMethods = false;        // --all-methods: the four methods switched on
+
+    // --sweep: the key and the range as typed (the sweep checks them, naming the key)
+    QString parameter, from, to, runs;
+    std::optional<QString> result;  // --result R: the sweep's result on standard output
+    std::optional<QString> steps;   // --convergence --steps LIST, as typed
+    int halvings = 0;               // --convergence --halvings K; 0: not given
+    unsigned threads = 0;           // --threads T; 0: every hardware thread
 
     // the same two names as the bytes given, for the file system
     std::string setUpPath;

@@ -11,6 +11,8 @@
 
 #include "lesson/Batch.h"
 #include "lesson/Compare.h"
+#include "lesson/Convergence.h"
+#include "lesson/Sweep.h"
 
 #include "ui/AppIcon.h"
 #include "ui/CommandLine.h"
@@ -117,6 +119,36 @@ int runCompare(const CommandLine& line) {
     return vendrimar::lesson::RunCompare(request, out, std::cerr);
 }
 
+// The experiments: a table on standard output as the runs complete, the CSV where --output says.
+int runSweep(const CommandLine& line) {
+    vendrimar::lesson::SweepRequest request;
+    request.setUpFile = line.setUpPath;
+    request.key = line.parameter.toStdString();
+    request.from = line.from.toStdString();
+    request.to = line.to.toStdString();
+    request.runs = line.runs.toStdString();
+    request.seconds = line.seconds;
+    if (line.result) request.result = line.result->toStdString();
+    request.output = line.outputPath;
+    request.threads = line.threads;
+    vendrimar::lesson::FdStreamBuf standardOutput(STDOUT_FILENO);
+    std::ostream out(&standardOutput);
+    return vendrimar::lesson::RunSweep(request, out, std::cerr);
+}
+
+int runConvergence(const CommandLine& line) {
+    vendrimar::lesson::ConvergenceRequest request;
+    request.setUpFile = line.setUpPath;
+    request.seconds = line.seconds;
+    if (line.steps) request.steps = line.steps->toStdString();
+    request.halvings = line.halvings;
+    request.output = line.outputPath;
+    request.threads = line.threads;
+    vendrimar::lesson::FdStreamBuf standardOutput(STDOUT_FILENO);
+    std::ostream out(&standardOutput);
+    return vendrimar::lesson::RunConvergence(request, out, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -140,6 +172,10 @@ int main(int argc, char* argv[]) {
             return runBatch(line);
         case CommandLine::Action::Compare:
             return runCompare(line);
+        case CommandLine::Action::Sweep:
+            return runSweep(line);
+        case CommandLine::Action::Convergence:
+            return runConvergence(line);
         case CommandLine::Action::Window:
             break;
     }
