@@ -170,7 +170,10 @@ std::variant<ConvergencePlan, std::string> PlanConvergence(const LessonSetUp& se
         for (int i = 0; i <= k; ++i) plan.steps.push_back(*parseReal(Real(std::ldexp(*h, -i))));
     }
     double each = 0;
-    for (double h : plan.steps) each += static_cast<double>(StepsTo(seconds, h));
+    for (double h : plan.steps) {
+        if (const auto refusal = StepBoundRefusal(seconds, h)) return Fill(texts::kRunRefused, {kStepKey, Real(h), *refusal});
+        each += static_cast<double>(StepsTo(seconds, h));
+    }
     if (each * kExactDivisor > kMaxExperimentSteps)
         return Fill(texts::kTooManyConvergenceSteps, {kStepKey, Real(each), Real(each * kExactDivisor), Real(seconds)});
     return plan;

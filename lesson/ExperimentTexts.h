@@ -29,6 +29,7 @@ inline constexpr Phrase kTooManySteps{
     "не начат; уменьшите --runs или --seconds или увеличьте h",
     "key {}: {} runs to {} s are {} steps of each method, more than the bound 2^31 = 2147483648: nothing was run; "
     "make --runs or --seconds smaller or h larger"};
+inline constexpr Phrase kRunRefused{"ключ {} = {}: {}", "key {} = {}: {}"};
 inline constexpr Phrase kTestMode{"{}: в файле {} режим test, а методы сравниваются в режиме solution",
                                   "{}: the file {} is in the test mode, and the methods are compared in the solution mode"};
 inline constexpr Phrase kOutputIsSetUp{"--output {} - это сам файл параметров: расчёт не начат, файл не тронут",

@@ -8,6 +8,7 @@
 #include "core/NumberFormat.h"
 #include "core/Parameters.h"
 #include "lesson/Batch.h"
+#include "lesson/Compare.h"
 #include "lesson/ExperimentBounds.h"
 #include "lesson/ExperimentTexts.h"
 #include "lesson/Files.h"
@@ -120,6 +121,10 @@ std::variant<SweepPlan, std::string> PlanSweep(const LessonSetUp& setUp, const s
     }
     if (steps > kMaxExperimentSteps)
         return Fill(texts::kTooManySteps, {named, std::to_string(*n), Real(seconds), Real(steps)});
+    // each run as the comparison's own check holds it: a step that is no positive number, the run bound
+    for (std::size_t i = 0; i < plan.values.size(); ++i)
+        if (const auto refusal = CompareRefusal(SweepSetUp(plan, i), seconds, kSecondsOption))
+            return Fill(texts::kRunRefused, {named, plan.values[i], *refusal});
     return plan;
 }
 

@@ -79,6 +79,8 @@ TEST(SweepPlan, RefusesBadInputNamingTheKey) {
         {"reversed range", "J4", "2", "-1", "3", 1, "ключ «J4»: диапазон от 2 до -1 обратный"},
         {"too many steps", "m3", "1", "2", "1000", 30, "ключ «m3»: число расчётов 1000 до 30 с - это 3000000000 шагов"},
         {"too many steps, the step swept", "h", "1E-9", "1E-8", "2", 3, "ключ «h»"},
+        {"a step that is no positive number", "h", "-0,00001", "0,00001", "3", 1,
+         "ключ «h» = -1E-05: Модельное время не растёт"},
     };
     for (const BadSweep& c : cases) {
         const auto plan = PlanSweep(DefaultSetUp(), c.key, c.from, c.to, c.runs, c.seconds);
