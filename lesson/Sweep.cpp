@@ -139,11 +139,12 @@ LessonSetUp SweepSetUp(const SweepPlan& plan, std::size_t i) {
     return s;
 }
 
-SweepPoint RunSweepPoint(const SweepPlan& plan, std::size_t i, const std::function<bool()>& going) {
+SweepPoint RunSweepPoint(const SweepPlan& plan, std::size_t i, const std::function<bool()>& going, unsigned threads) {
     SweepPoint p;
     p.value = plan.values[i];
     for (std::size_t j = 0; j < kComparedMethods.size(); ++j) p.methods[j].method = kComparedMethods[j];
-    CompareControl control;  // one thread: the sweep's runs are what goes to the cores
+    CompareControl control;
+    control.threads = threads;
     if (going) control.onProgress = [&](double) { return going(); };
     CompareOutcome outcome = CompareMethods(SweepSetUp(plan, i), plan.seconds, control);
     p.cancelled = outcome.cancelled;
@@ -163,8 +164,15 @@ SweepPoint RunSweepPoint(const SweepPlan& plan, std::size_t i, const std::functi
 
 bool RunSweepPlan(const SweepPlan& plan, unsigned threads, const std::function<bool(const SweepPoint&)>& take,
                   const std::function<bool()>& going) {
+    // the runs go to the cores one each; the last ones, fewer than the threads, share the threads
+    // that would otherwise wait (a comparison's numbers are the same whatever its threads)
+    const std::size_t count = plan.values.size();
+    const auto share = [&](std::size_t i) {
+        const std::size_t left = count - i;
+        return left < threads ? static_cast<unsigned>(threads / left) : 1u;
+    };
     return RunInOrder<SweepPoint>(
-        plan.values.size(), threads, [&](std::size_t i) { return RunSweepPoint(plan, i, going); },
+        count, threads, [&](std::size_t i) { return RunSweepPoint(plan, i, going, share(i)); },
         [&](std::size_t, SweepPoint& p) { return !p.cancelled && take(p); });
 }
 

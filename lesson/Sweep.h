@@ -70,8 +70,10 @@ struct SweepPoint {
     bool cancelled = false;
     std::array<MethodResult, kComparedMethodCount> methods;  // without their series and timings
 };
-// `going`, asked often during the runs, cancels them when it says false.
-SweepPoint RunSweepPoint(const SweepPlan& plan, std::size_t i, const std::function<bool()>& going = {});
+// `going`, asked often during the runs, cancels them when it says false; `threads` are the
+// comparison's own.
+SweepPoint RunSweepPoint(const SweepPlan& plan, std::size_t i, const std::function<bool()>& going = {},
+                         unsigned threads = 1);
 
 // Runs the plan on up to `threads` threads, handing each point on in order; false once `take` says
 // stop or `going` cancels (a cancelled point is not handed on).
