@@ -693,3 +693,12 @@ var VendrimarPage = (function () {
 })();
 
 Module['postRun'] = [function () { VendrimarPage.started(); }];
+
+// The WebAssembly that the page's first script is compiling (shell.html), instantiated with the
+// imports of Emscripten's runtime, in place of the runtime's own way from the script's data: address.
+Module['instantiateWasm'] = function (imports, receive) {
+  VendrimarWasm.then(function (module) {
+    return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+  });
+  return {};
+};

@@ -28,6 +28,22 @@ test('the page opens from file:// with the window of the desktop program', async
   await w.close();  // nothing asked of the network, nothing on the console
 });
 
+test('a browser without Uint8Array.fromBase64 decodes the program the older way and starts alike', async () => {
+  const w = await h.openPage();
+  const page = await w.browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.evaluateOnNewDocument(() => { delete Uint8Array.fromBase64; });
+  await page.goto(w.page.url());
+  await h.waitFor(page, () => picturePixelsDrawn(1) && picturePixelsDrawn(2), 'the grids drawn');
+  assert.equal(await page.evaluate(() => Uint8Array.fromBase64), undefined);
+  const ref = h.reference('-');
+  await h.assertSameTexts(page, ref);
+  await h.assertSamePictures(page, ref);
+  assert.deepEqual(errors, []);
+  await w.close();
+});
+
 test('a text that is no number gets the desktop\'s message, and the run does not start', async () => {
   const w = await h.openPage();
   const { page } = w;
