@@ -32,6 +32,7 @@ enum class Command {
     AllMethods,
     LanguageRussian,  // the language of the texts and numbers
     LanguageEnglish,
+    Compare,  // the comparison window
 };
 
 // How an entry is ticked: not at all, on and off by itself, or one of its menu's radio entries.
@@ -75,6 +76,10 @@ inline constexpr CommandDef kCommands[] = {
     {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}},
     {Menu::Window, Command::LanguageRussian, Phrase("Язык / Language: русский"), {}, Tick::Radio, "lang-ru", {}},
     {Menu::Window, Command::LanguageEnglish, Phrase("Язык / Language: English"), {}, Tick::Radio, "lang-en", {}},
+    {Menu::Window, Command::AllMethods, "Все четыре метода", {}, Tick::Toggle, "all-methods",
+     "Включить методы возможных перемещений и уравнений Лагранжа 1-го рода"},
+    {Menu::Window, Command::Compare, "Сравнить методы…", "F9", Tick::None, "compare",
+     "Рассчитать эти параметры всеми четырьмя методами и сравнить их с точным движением"},
 };
 
 // The language an entry chooses.

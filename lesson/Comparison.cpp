@@ -352,6 +352,8 @@ CompareOutcome CompareMethods(const LessonSetUp& setUp, double seconds, const Co
 
     Comparison c;
     c.step = first.h;
+    c.L1 = first.L1;
+    c.L2 = first.L2;
     for (std::size_t i = 0; i < kComparedMethodCount; ++i) {
         c.methods[i] = std::move(runs[i].result);
         if (runs[i].times.size() > c.times.size()) c.times = runs[i].times;

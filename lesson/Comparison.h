@@ -61,6 +61,7 @@ struct Comparison {
     std::vector<double> exactFi1, exactW1;
     QuantitySeries exact;       // the exact motion's quantities at the times; NaN where it has none
     double step = 0;            // h of the set-up
+    double L1 = 0, L2 = 0;      // the crank's and the rod's lengths, m: the mechanisms' drawing
     int referenceDivisor = 0;   // the exact motion's step is h / this
     bool referenceSettled = false;  // halving its step changed nothing the table shows
     std::array<MethodResult, kComparedMethodCount> methods;

@@ -31,6 +31,11 @@ inline constexpr std::array<std::string_view, kTraceCount> kPlotNames = [] {
 }();
 inline CheckBox plotBox(std::size_t i) { return static_cast<CheckBox>(static_cast<int>(i) + 1); }
 
+// The comparison window's choices a set-up file can carry beside the window's (lesson/ComparisonView.h
+// reads them): the model time, the quantity, the deviations' scale, the replay's pace, the zoom.
+inline constexpr std::array<std::string_view, 5> kComparisonKeys{"compare-seconds", "compare-quantity",
+                                                                  "compare-deviations", "compare-pace", "compare-zoom"};
+
 struct LessonSetUp {
     std::array<std::string, kParameters.size()> text;  // in the order of kParameters
     Mode mode = Mode::Solution;
@@ -38,6 +43,8 @@ struct LessonSetUp {
     Moment moment = Moment::Constant;
     std::array<bool, kPlotNames.size()> plotted{};  // Check1 .. Check20
     bool limit270 = false;                          // Check21 "fi1 > 270"
+    // the comparison's choices as the file gave them, by kComparisonKeys; empty: not given
+    std::array<std::string, kComparisonKeys.size()> comparison{};
 
     bool operator==(const LessonSetUp&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "lesson/SetUpFile.h"
 
 #include "core/NumberFormat.h"
+#include "lesson/ComparisonView.h"
 
 #include <algorithm>
 #include <array>
@@ -68,9 +69,11 @@ constexpr std::array kMoments{Moment::Constant, Moment::Sine};
 
 // The keys in the order a file lists them: the boxes, then the options and check boxes.
 constexpr std::size_t kOptionKeys = 5;
-constexpr std::size_t kKeyCount = kParameters.size() + kOptionKeys;
+constexpr std::size_t kWindowKeys = kParameters.size() + kOptionKeys;
+constexpr std::size_t kKeyCount = kWindowKeys + kComparisonKeys.size();
 std::string_view keyAt(std::size_t k) {
     if (k < kParameters.size()) return kParameters[k].key;
+    if (k >= kWindowKeys) return kComparisonKeys[k - kWindowKeys];
     constexpr std::array<std::string_view, kOptionKeys> others{kModeKey, kMethodKey, kMomentKey, kPlotKey,
                                                                kLimitKey};
     return others[k - kParameters.size()];
@@ -95,6 +98,11 @@ std::optional<std::string> takeValue(LessonSetUp& s, std::size_t k, std::string_
         return std::nullopt;
     }
     const std::string_view key = keyAt(k);
+    if (k >= kWindowKeys) {
+        if (auto bad = ComparisonChoiceRefusal(key, value)) return *bad;
+        s.comparison[k - kWindowKeys] = value;
+        return std::nullopt;
+    }
     auto unknownWord = [&](std::string_view choices) {
         return "у ключа " + quoted(key) + " нет варианта " + quoted(value) + "; варианты: " + std::string(choices);
     };
@@ -169,6 +177,13 @@ std::string FormatSetUpFile(const LessonSetUp& s) {
     out += "plot = " + plotWords(s) + "\n";
     out += "# fi1 > 270: 1 - останов на этом угле, 0 - нет\n";
     out += "limit270 = " + std::string(s.limit270 ? "1" : "0") + "\n";
+    bool comparison = false;
+    for (std::size_t i = 0; i < kComparisonKeys.size(); ++i) {
+        if (s.comparison[i].empty()) continue;
+        if (!comparison) out += "# окно «Сравнить методы»: время расчёта, величина, шкала отклонений, темп, увеличение\n";
+        comparison = true;
+        out += std::string(kComparisonKeys[i]) + " = " + s.comparison[i] + "\n";
+    }
     return out;
 }
 

@@ -232,7 +232,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return usageError(QStringLiteral("--") + *twice + QStringLiteral(" задан больше одного раза"));
     if (parser.isSet(options.sweep)) return experimentLine(parser, options, true);
     if (parser.isSet(options.convergence)) return experimentLine(parser, options, false);
-    if (parser.isSet(options.compare)) return batchLine(parser, options, true);
+    // --compare FILE alone opens the window on the file with its comparison
+    const bool compareWindow = parser.isSet(options.compare) && !parser.isSet(options.seconds) &&
+                               !parser.isSet(options.output) && !parser.isSet(options.batch);
+    if (parser.isSet(options.compare) && !compareWindow) return batchLine(parser, options, true);
     if (parser.isSet(options.batch)) return batchLine(parser, options);
     for (const QCommandLineOption* batchOption : {&options.seconds, &options.output, &options.progress})
         if (parser.isSet(*batchOption))
@@ -246,8 +249,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(options.threads))
         return usageError(QStringLiteral("--threads действует только вместе с --sweep или --convergence"));
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) return usageError(QStringLiteral("лишний аргумент ") + quoted(files.at(1)));
+    if (files.size() > (compareWindow ? 0 : 1))
+        return usageError(QStringLiteral("лишний аргумент ") + quoted(files.at(compareWindow ? 0 : 1)));
     if (!files.isEmpty()) line.setUpFile = files.first();
+    if (compareWindow) line.setUpFile = parser.value(options.compare);
+    line.compareWindow = compareWindow;
     line.setUpPath = line.setUpFile.toStdString();
 
     if (parser.isSet(options.scale)) {
@@ -338,6 +344,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (runsAFile) {
         line.setUpPath = batch.value_or(std::string());
         if (line.outputPath) line.outputPath = output;
+    } else if (line.compareWindow) {
+        line.setUpPath = batch.value_or(std::string());
     } else if (positional) {
         line.setUpPath = *positional;
     }
@@ -374,6 +382,7 @@ QString helpText() {
         "  vendrimar --compare ФАЙЛ --seconds S [--output ВЫХОД.csv]\n"
         "  vendrimar --sweep ФАЙЛ --parameter KEY --from A --to B --runs N --seconds S [--result R] [--threads T] [--output ВЫХОД.csv]\n"
         "  vendrimar --convergence ФАЙЛ --seconds S [--steps LIST | --halvings K] [--threads T] [--output ВЫХОД.csv]\n"
+        "  vendrimar [--scale F] [--pace P] --compare ФАЙЛ\n"
         "  vendrimar --help | --version\n"
         "\n"
         "Учебный тренажёр: динамика кривошипно-ползунного механизма.\n"
@@ -393,7 +402,8 @@ QString helpText() {
         "              до модельного времени S, угла «fi1 > 270» или ошибки\n"
         "  --compare ФАЙЛ  сравнить четыре метода на файле параметров: расчёт каждым\n"
         "              до модельного времени S и таблица их отличий от точного\n"
-        "              движения жёсткого механизма (в стандартный вывод)\n"
+        "              движения жёсткого механизма (в стандартный вывод); без --seconds -\n"
+        "              окно с этим файлом и окно «Сравнить методы» (F9) с расчётом\n"
         "  --sweep ФАЙЛ  серия сравнений четырёх методов (как --compare), N расчётов,\n"
         "              и таблица величины R каждого метода; расчёт со сбоем - тоже\n"
         "              результат (шаг сбоя и сообщение)\n"

@@ -9,6 +9,7 @@
 //   vendrimar --sweep FILE --parameter KEY --from A --to B --runs N --seconds S [--result R]
 //             [--threads T] [--output OUT.csv]
 //   vendrimar --convergence FILE --seconds S [--steps LIST | --halvings K] [--threads T] [--output OUT.csv]
+//   vendrimar [--scale F] [--pace P] --compare FILE       the window on FILE, its comparison open
 //   vendrimar --help | vendrimar --version
 //
 // File names are taken as the bytes they are: a name that is not UTF-8 reaches the file system
@@ -47,6 +48,7 @@ struct CommandLine {
     std::optional<QString> output;  // --output OUT.csv; standard output without it or with "-"
     bool progress = false;          // --progress: the batch run's progress on standard error
     bool allMethods = false;        // --all-methods: the four methods switched on
+    bool compareWindow = false;     // --compare FILE without --seconds: the window and its comparison
 
     // --sweep: the key and the range as typed (the sweep checks them, naming the key)
     QString parameter, from, to, runs;

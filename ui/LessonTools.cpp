@@ -19,10 +19,12 @@
 #include <variant>
 
 #include "layout/Commands.h"
+#include "lesson/ComparisonView.h"
 #include "lesson/DataTable.h"
 #include "lesson/Files.h"
 #include "lesson/SetUpFile.h"
 #include "core/Language.h"
+#include "ui/CompareWindow.h"
 #include "ui/Form1.h"
 #include "ui/Form1Menu.h"
 #include "ui/PictureBox.h"
@@ -115,6 +117,7 @@ std::function<void()> LessonTools::run(layout::Command command) {
         case Defaults: return [this] { restoreDefaults(); };
         case LanguageRussian:
         case LanguageEnglish: return [this, command] { setLanguage(layout::LanguageOfCommand(command)); };
+        case Compare: return [this] { openComparison(); };
         default: return [] {};
     }
 }
@@ -261,8 +264,9 @@ void LessonTools::saveData() {
     writeFile(path, [this](std::ostream& out) { lesson::WriteCsv(out, recording_); });
 }
 
-void LessonTools::saveSetUp() {
-    const lesson::LessonSetUp setUp = lesson::ReadSetUp(form_.windowOps());
+void LessonTools::saveSetUp() { saveSetUp(lesson::ReadSetUp(form_.windowOps())); }
+
+void LessonTools::saveSetUp(const lesson::LessonSetUp& setUp) {
     if (auto reason = lesson::UnsavableReason(setUp)) {
         tell(QStringLiteral("Параметры не сохранены: %1").arg(fromStd(*reason)));
         return;
@@ -319,6 +323,26 @@ void LessonTools::applySetUp(const lesson::LessonSetUp& s) {
     form_.clickOption(s.moment == lesson::Moment::Sine ? Option4 : Option5);
     for (std::size_t i = 0; i < s.plotted.size(); ++i) c.check(lesson::plotBox(i))->setChecked(s.plotted[i]);
     c.check(CheckBox::Check21)->setChecked(s.limit270);
+    if (lesson::HasChoices(s)) {
+        choices_ = lesson::ChoicesOf(s);
+        if (compare_) compare_->setChoices(*choices_);
+    }
+}
+
+CompareWindow& LessonTools::openComparison() {
+    if (!compare_) {
+        compare_ = new CompareWindow([this] { return lesson::ReadSetUp(form_.windowOps()); }, &form_);
+        compare_->setSetUpSaver([this](const lesson::CompareChoices& choices) {
+            lesson::LessonSetUp setUp = lesson::ReadSetUp(form_.windowOps());
+            lesson::PutChoices(choices, setUp);
+            saveSetUp(setUp);
+        });
+        if (choices_) compare_->setChoices(*choices_);
+    }
+    compare_->show();
+    compare_->raise();
+    compare_->activateWindow();
+    return *compare_;
 }
 
 }  // namespace vendrimar::ui

@@ -9,11 +9,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "graphics/ChartImage.h"
 #include "layout/Commands.h"
 #include "lesson/Files.h"
 #include "lesson/RunRecording.h"
+#include "lesson/ComparisonView.h"
 #include "lesson/SetUp.h"
 
 class Form1;
@@ -22,6 +24,7 @@ class QMenu;
 
 namespace vendrimar::ui {
 
+class CompareWindow;
 class TraceLegendOverlay;
 
 // The oscillogram menu's switch of its legend of trace colours and scales.
@@ -49,6 +52,9 @@ public:
     // again at once; then the handler is told (the program remembers the choice).
     void setLanguage(Language language);
     void setLanguageChosenHandler(std::function<void(Language)> handler) { languageChosen_ = std::move(handler); }
+    // "Сравнить методы…": the comparison window, made at the first call, shown and raised
+    CompareWindow& openComparison();
+    CompareWindow* comparisonWindow() const { return compare_; }
 
     const lesson::RunRecording& recording() const { return recording_; }
     lesson::RunRecording& recording() { return recording_; }
@@ -76,6 +82,7 @@ private:
     bool writeFile(const QString& path, const QByteArray& bytes);
     bool writeFile(const QString& path, const lesson::Producer& produce);
     void tell(const QString& text);
+    void saveSetUp(const lesson::LessonSetUp& setUp);
 
     Form1& form_;
     lesson::RunRecording recording_;
@@ -87,6 +94,8 @@ private:
     TraceLegendOverlay* legend_ = nullptr;  // a child of the oscillogram
     QAction* legendAction_ = nullptr;
     QAction* allMethods_ = nullptr;  // "Все четыре метода"
+    CompareWindow* compare_ = nullptr;  // a window of its own, a child of the main window
+    std::optional<lesson::CompareChoices> choices_;  // from the set-up opened last, for the comparison
 };
 
 }  // namespace vendrimar::ui

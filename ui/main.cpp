@@ -13,6 +13,7 @@
 #include "lesson/Compare.h"
 #include "lesson/Convergence.h"
 #include "lesson/Sweep.h"
+#include "ui/CompareWindow.h"
 
 #include "ui/AppIcon.h"
 #include "ui/CommandLine.h"
@@ -85,7 +86,10 @@ int runWindow(char* argv[], const CommandLine& line, const vendrimar::ui::Langua
         [preferencesPath](vendrimar::Language chosen) { vendrimar::ui::SaveLanguage(preferencesPath, chosen); });
     if (line.allMethods) form1->lessonTools().setAllMethods(true);
     // a set-up named on the command line; a bad one is reported and the window keeps its defaults
-    if (!line.setUpPath.empty()) form1->lessonTools().openSetUpFile(line.setUpPath);
+    if (!line.setUpPath.empty()) {
+        const bool opened = form1->lessonTools().openSetUpFile(line.setUpPath);
+        if (opened && line.compareWindow) form1->lessonTools().openComparison().start();
+    }
     const int status = QApplication::exec();
     // windows unloaded as the program ended are destroyed before it returns
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
