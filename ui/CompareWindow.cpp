@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -46,7 +47,7 @@ public:
     using Draw = std::function<void(PlotPainter&, double width, double height)>;
     DrawingBox(Draw draw, std::function<void(bool asSvg)> save, QWidget* parent)
         : QWidget(parent), draw_(std::move(draw)), save_(std::move(save)) {
-        setMinimumSize(320, 180);
+        setMinimumSize(240, 140);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
@@ -73,7 +74,7 @@ CompareWindow::CompareWindow(std::function<lesson::LessonSetUp()> setUp, QWidget
     setObjectName(QStringLiteral("compareWindow"));
     setWindowTitle(U8(texts::kTitle));
     setAccessibleName(U8(texts::kTitle));
-    resize(900, 700);
+    resize(1024, 740);
     buildControls();
     poll_.setInterval(kPollMilliseconds);
     connect(&poll_, &QTimer::timeout, this, [this] { poll(); });
@@ -138,13 +139,13 @@ void CompareWindow::buildControls() {
     quantityLabel->setBuddy(quantity_);
     logarithmic_ = new QCheckBox(U8(texts::kLogarithmic), plots);
     logarithmic_->setObjectName(QStringLiteral("compareLogarithmic"));
-    auto* saveCsv = new QPushButton(U8(texts::kSaveCsv), plots);
+    auto* saveCsv = new QPushButton(U8(texts::kSaveCsv), this);
     saveCsv->setObjectName(QStringLiteral("compareSaveCsv"));
     choose->addWidget(quantityLabel);
     choose->addWidget(quantity_);
     choose->addWidget(logarithmic_);
     choose->addStretch(1);
-    choose->addWidget(saveCsv);
+    bar->addWidget(saveCsv);
     plotsLayout->addLayout(choose);
     quantityPlot_ = new DrawingBox([this](PlotPainter& p, double w, double h) { draw(Drawing::Quantity, p, w, h); },
                                    [this](bool svg) { save(Drawing::Quantity, svg); }, plots);
@@ -154,13 +155,14 @@ void CompareWindow::buildControls() {
     deviationPlot_->setObjectName(QStringLiteral("compareDeviationPlot"));
     plotsLayout->addWidget(quantityPlot_, 1);
     plotsLayout->addWidget(deviationPlot_, 1);
-    tabs_->addTab(plots, U8(texts::kPlotsTab));
+
     connect(quantity_, &QComboBox::currentIndexChanged, this, [this](int) { choicesChanged(); });
     connect(logarithmic_, &QCheckBox::toggled, this, [this](bool) { choicesChanged(); });
     connect(saveCsv, &QPushButton::clicked, this, [this] { saveSeries(); });
 
     // the mechanisms together
     auto* together = new QWidget(tabs_);
+    together->setObjectName(QStringLiteral("compareTogether"));
     auto* togetherLayout = new QVBoxLayout(together);
     mechanisms_ = new DrawingBox([this](PlotPainter& p, double w, double h) { draw(Drawing::Mechanisms, p, w, h); },
                                  [this](bool svg) { save(Drawing::Mechanisms, svg); }, together);
@@ -183,11 +185,14 @@ void CompareWindow::buildControls() {
     zoom_->setObjectName(QStringLiteral("compareZoom"));
     zoom_->setAccessibleName(U8(texts::kZoom));
     zoom_->setRange(kZoomSteps, static_cast<int>(lesson::kMaxZoom) * kZoomSteps);
-    zoom_->setMaximumWidth(160);
-    for (QWidget* w : std::initializer_list<QWidget*>{play_, time_, paceLabel, pace_, zoomLabel, zoom_})
-        replay->addWidget(w, w == time_ ? 1 : 0);
+    zoom_->setMinimumWidth(80);
+    replay->addWidget(play_);
+    replay->addWidget(time_, 1);
     togetherLayout->addLayout(replay);
-    tabs_->addTab(together, U8(texts::kMechanismsTab));
+    auto* view = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{paceLabel, pace_, zoomLabel, zoom_}) view->addWidget(w);
+    togetherLayout->addLayout(view);
+
     connect(time_, &QSlider::valueChanged, this, [this](int v) {
         sample_ = static_cast<std::size_t>(std::max(0, v));
         mechanisms_->update();
@@ -215,9 +220,25 @@ void CompareWindow::buildControls() {
     // the table
     table_ = new QTableWidget(tabs_);
     table_->setObjectName(QStringLiteral("compareTable"));
+    table_->setAccessibleName(U8(texts::kTableTab));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->setVisible(false);
-    tabs_->addTab(table_, U8(texts::kTableTab));
+    table_->setWordWrap(true);
+    table_->setMinimumHeight(150);
+
+    // one screen: the plots at the left, the mechanisms at the right, the table below both
+    auto* sides = new QSplitter(Qt::Horizontal);
+    sides->addWidget(plots);
+    sides->addWidget(together);
+    sides->setStretchFactor(0, 3);
+    sides->setStretchFactor(1, 2);
+    auto* page = new QSplitter(Qt::Vertical);
+    page->setObjectName(QStringLiteral("compareMain"));
+    page->addWidget(sides);
+    page->addWidget(table_);
+    page->setStretchFactor(0, 4);
+    page->setStretchFactor(1, 1);
+    tabs_->addTab(page, U8(texts::kPlotsTab));
 }
 
 void CompareWindow::addPanel(QWidget* panel, const QString& caption) { tabs_->addTab(panel, caption); }
@@ -345,6 +366,7 @@ void CompareWindow::showTable() {
         for (std::size_t j = 0; j < cells[i].size(); ++j)
             table_->setItem(static_cast<int>(i) - 1, static_cast<int>(j), new QTableWidgetItem(U8(cells[i][j])));
     table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
 }
 
 void CompareWindow::replayTick() {
