@@ -72,14 +72,13 @@ inline constexpr CommandDef kCommands[] = {
     {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}},
     {Menu::Window, Command::AllMethods, {"Все четыре метода", "All four methods"}, {}, Tick::Toggle, "all-methods",
      {"Включить методы возможных перемещений и уравнений Лагранжа 1-го рода", "Switch on the methods of virtual displacements and of Lagrange's equations of the 1st kind"}},
+    {Menu::Window, Command::Compare, {"Сравнить методы…", "Compare methods…"}, "F9", Tick::None, "compare",
+     {"Рассчитать эти параметры всеми четырьмя методами и сравнить их с точным движением",
+      "Run this set-up with each of the four methods and compare them with the exact motion"}},
     // the languages, each named in both, so that either reader finds them
     {Menu::Window, Command::Separator, {}, {}, Tick::None, {}, {}},
     {Menu::Window, Command::LanguageRussian, Phrase("Язык / Language: русский"), {}, Tick::Radio, "lang-ru", {}},
     {Menu::Window, Command::LanguageEnglish, Phrase("Язык / Language: English"), {}, Tick::Radio, "lang-en", {}},
-    {Menu::Window, Command::AllMethods, "Все четыре метода", {}, Tick::Toggle, "all-methods",
-     "Включить методы возможных перемещений и уравнений Лагранжа 1-го рода"},
-    {Menu::Window, Command::Compare, "Сравнить методы…", "F9", Tick::None, "compare",
-     "Рассчитать эти параметры всеми четырьмя методами и сравнить их с точным движением"},
 };
 
 // The language an entry chooses.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Language.h"
 #include "graphics/MechanismsTogether.h"
 #include "graphics/Plot.h"
 #include "lesson/Comparison.h"
@@ -19,24 +20,24 @@ namespace vendrimar::lesson {
 // A colour a colour-blind reader tells apart (the Okabe-Ito palette) and a dash of its own, for the
 // exact motion and for each method in the order of kComparedMethods.
 struct SeriesStyle {
-    std::string_view name;  // in the legends
+    Phrase name;  // in the legends
     PlotPen pen;
 };
-inline constexpr SeriesStyle kExactStyle{"точное движение", {{0, 0, 0}, 2.5, PlotDash::Solid}};
+inline constexpr SeriesStyle kExactStyle{{"точное движение", "exact motion"}, {{0, 0, 0}, 2.5, PlotDash::Solid}};
 inline constexpr std::array<SeriesStyle, kComparedMethodCount> kMethodStyles{{
-    {"Даламбера (упругие шарниры)", {{230, 159, 0}, 2, PlotDash::Dashed}},      // orange
-    {"Лагранжа 2-го рода", {{0, 114, 178}, 2, PlotDash::DashDot}},             // blue
-    {"возможных перемещений", {{0, 158, 115}, 2, PlotDash::LongDash}},          // bluish green
-    {"Лагранжа 1-го рода", {{204, 121, 167}, 2, PlotDash::Dotted}},             // reddish purple
+    {{"Даламбера (упругие шарниры)", "d'Alembert (elastic joints)"}, {{230, 159, 0}, 2, PlotDash::Dashed}},      // orange
+    {{"Лагранжа 2-го рода", "Lagrange, 2nd kind"}, {{0, 114, 178}, 2, PlotDash::DashDot}},             // blue
+    {{"возможных перемещений", "virtual displacements"}, {{0, 158, 115}, 2, PlotDash::LongDash}},          // bluish green
+    {{"Лагранжа 1-го рода", "Lagrange, 1st kind"}, {{204, 121, 167}, 2, PlotDash::Dotted}},             // reddish purple
 }};
 
 // The replay's paces: model seconds per second of the clock.
 struct ReplayPace {
-    std::string_view caption;
+    Phrase caption;
     double modelSecondsPerSecond;
 };
-inline constexpr std::array kReplayPaces{ReplayPace{"реальное время", 1}, ReplayPace{"замедленно (в 10 раз)", 0.1},
-                                         ReplayPace{"ускоренно (в 10 раз)", 10}};
+inline constexpr std::array kReplayPaces{ReplayPace{{"реальное время", "real time"}, 1}, ReplayPace{{"замедленно (в 10 раз)", "slow motion (10 times)"}, 0.1},
+                                         ReplayPace{{"ускоренно (в 10 раз)", "fast (10 times)"}, 10}};
 
 struct CompareChoices {
     double seconds = 2;                         // model time of the runs, s
@@ -50,29 +51,29 @@ inline constexpr double kMaxZoom = 8;
 
 // The window's texts, one place each.
 namespace compare_texts {
-inline constexpr std::string_view kTitle = "Сравнение методов";
-inline constexpr std::string_view kSeconds = "Модельное время, с";
-inline constexpr std::string_view kRun = "Рассчитать";
-inline constexpr std::string_view kCancel = "Отменить";
-inline constexpr std::string_view kQuantity = "Величина";
-inline constexpr std::string_view kLogarithmic = "Логарифмическая шкала отклонений";
-inline constexpr std::string_view kPlotsTab = "Сравнение";
-inline constexpr std::string_view kTableTab = "Таблица";
-inline constexpr std::string_view kPlay = "Показать";
-inline constexpr std::string_view kPause = "Пауза";
-inline constexpr std::string_view kPace = "Темп";
-inline constexpr std::string_view kZoom = "Увеличение";
-inline constexpr std::string_view kSavePng = "Сохранить PNG…";
-inline constexpr std::string_view kSaveSvg = "Сохранить SVG…";
-inline constexpr std::string_view kSaveCsv = "Ряды в CSV…";
-inline constexpr std::string_view kSaveSetUp = "Сохранить параметры…";
-inline constexpr std::string_view kRunning = "Идёт расчёт…";
-inline constexpr std::string_view kCancelled = "Расчёт отменён";
-inline constexpr std::string_view kDone = "Готово";
-inline constexpr std::string_view kTestMode = "Методы сравниваются в режиме «Решение»: выберите его";
-inline constexpr std::string_view kTime = "T, с";
-inline constexpr std::string_view kNotRun = "Нажмите «Рассчитать»";
-inline constexpr std::string_view kSecondsNotANumber = "Модельное время - не число:";
+inline constexpr Phrase kTitle{"Сравнение методов", "Comparison of methods"};
+inline constexpr Phrase kSeconds{"Модельное время, с", "Model time, s"};
+inline constexpr Phrase kRun{"Рассчитать", "Run"};
+inline constexpr Phrase kCancel{"Отменить", "Cancel"};
+inline constexpr Phrase kQuantity{"Величина", "Quantity"};
+inline constexpr Phrase kLogarithmic{"Логарифмическая шкала отклонений", "Logarithmic scale of deviations"};
+inline constexpr Phrase kPlotsTab{"Сравнение", "Comparison"};
+inline constexpr Phrase kTableTab{"Таблица", "Table"};
+inline constexpr Phrase kPlay{"Показать", "Play"};
+inline constexpr Phrase kPause{"Пауза", "Pause"};
+inline constexpr Phrase kPace{"Темп", "Pace"};
+inline constexpr Phrase kZoom{"Увеличение", "Zoom"};
+inline constexpr Phrase kSavePng{"Сохранить PNG…", "Save PNG…"};
+inline constexpr Phrase kSaveSvg{"Сохранить SVG…", "Save SVG…"};
+inline constexpr Phrase kSaveCsv{"Ряды в CSV…", "Series to CSV…"};
+inline constexpr Phrase kSaveSetUp{"Сохранить параметры…", "Save set-up…"};
+inline constexpr Phrase kRunning{"Идёт расчёт…", "Running…"};
+inline constexpr Phrase kCancelled{"Расчёт отменён", "Run cancelled"};
+inline constexpr Phrase kDone{"Готово", "Done"};
+inline constexpr Phrase kTestMode{"Методы сравниваются в режиме «Решение»: выберите его", "Methods are compared in the «Solution» mode: select it"};
+inline constexpr Phrase kTime{"T, с", "T, s"};
+inline constexpr Phrase kNotRun{"Нажмите «Рассчитать»", "Press «Run»"};
+inline constexpr Phrase kSecondsNotANumber{"Модельное время - не число:", "Model time is not a number:"};
 }  // namespace compare_texts
 
 // A plot with the series it points at.
