@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Math.h"
+
 namespace vendrimar {
 namespace {
 
@@ -23,8 +25,8 @@ void DrawMechanismsTogether(PlotPainter& p, const std::vector<MechanismPose>& po
     double cx = (L2 - 0.0) / 2, cy = 0;  // the middle of the mechanism, m
     if (zoom > 1 && !poses.empty() && std::isfinite(poses[0].fi1)) {
         const double t = std::min(1.0, (zoom - 1) / 3);  // towards the crank pin as it enlarges
-        cx = cx + t * (L1 * std::cos(poses[0].fi1) - cx);
-        cy = t * L1 * std::sin(poses[0].fi1);
+        cx = cx + t * (L1 * math::cos(poses[0].fi1) - cx);
+        cy = t * L1 * math::sin(poses[0].fi1);
     }
     const double ox = width / 2, oy = (top + bottom) / 2;
     const auto at = [&](double x, double y) { return SketchPoint{ox + (x - cx) * scale, oy - (y - cy) * scale}; };
@@ -38,7 +40,7 @@ void DrawMechanismsTogether(PlotPainter& p, const std::vector<MechanismPose>& po
     for (std::size_t k = poses.size(); k-- > 0;) {
         const MechanismPose& m = poses[k];
         if (!std::isfinite(m.fi1)) continue;
-        const double X1 = L1 * std::cos(m.fi1), Y1 = L1 * std::sin(m.fi1);
+        const double X1 = L1 * math::cos(m.fi1), Y1 = L1 * math::sin(m.fi1);
         const double X3 = X1 + std::sqrt(L2 * L2 - Y1 * Y1);
         const bool exact = k == 0;
         PlotPen pen = m.pen;

@@ -30,11 +30,33 @@ struct Range {
     }
 };
 
+// log10 of a positive finite number, for a place on a logarithmic axis: from the binary exponent and
+// the series of 2·atanh of the mantissa's (m − 1)/(m + 1), so that no C library decides the picture.
+double Log10(double x) {
+    int exponent = 0;
+    const double m = std::frexp(x, &exponent) * 2;  // in [1, 2)
+    const double z = (m - 1) / (m + 1), z2 = z * z;
+    double term = z, sum = 0;
+    for (int k = 1; k < 60; k += 2) {
+        sum += term / k;
+        term *= z2;
+    }
+    constexpr double kLn10 = 2.302585092994045684, kLog10Of2 = 0.301029995663981195;
+    return 2 * sum / kLn10 + (exponent - 1) * kLog10Of2;
+}
+
+// 10 to a whole power.
+double Decade(int power) {
+    double v = 1;
+    for (int i = 0; i < std::abs(power); ++i) v *= 10;
+    return power < 0 ? 1 / v : v;
+}
+
 // The value the plot's y axis shows: itself, or the decade of its magnitude; NaN for a gap.
 double Plotted(double y, PlotScale scale) {
     if (scale == PlotScale::Linear) return y;
     const double m = std::abs(y);
-    return m > 0 && std::isfinite(m) ? std::log10(m) : std::numeric_limits<double>::quiet_NaN();
+    return m > 0 && std::isfinite(m) ? Log10(m) : std::numeric_limits<double>::quiet_NaN();
 }
 
 std::string Comma(std::string s) {
@@ -58,7 +80,7 @@ std::vector<double> AxisTicks(double low, double high, int count, PlotScale scal
         spacing = std::max(1.0, std::ceil((high - low) / count));
     } else {
         const double raw = (high - low) / count;
-        const double decade = std::pow(10, std::floor(std::log10(raw)));
+        const double decade = Decade(static_cast<int>(std::floor(Log10(raw))));
         const double f = raw / decade;
         spacing = (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * decade;
     }
@@ -80,7 +102,7 @@ std::string TickText(double value, double spacing, PlotScale scale) {
         std::snprintf(buf, sizeof buf, "%.2E", value);
         return Comma(buf);
     }
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(spacing) + 1e-9)));
+    const int decimals = std::max(0, static_cast<int>(-std::floor(Log10(spacing) + 1e-9)));
     std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
     return Comma(buf);
 }

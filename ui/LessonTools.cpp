@@ -86,6 +86,7 @@ void LessonTools::addEntries(QMenu* menu, layout::Menu which) {
         }
         QAction* action = addCommand(caption, QKeySequence::fromString(fromStd(std::string(d.keys))), run(d.command));
         action->setProperty(kCommandProperty, static_cast<int>(d.command));
+        if (!d.tip.empty()) action->setToolTip(fromStd(std::string(d.tip)));
         if (layout::ChoosesLanguage(d.command)) {
             // ticked at the language shown, whoever chose it
             const Language language = layout::LanguageOfCommand(d.command);

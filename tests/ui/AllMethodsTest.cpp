@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(compare.setUpPath, std::string("lesson.txt"));
         QCOMPARE(compare.outputPath, std::optional<std::string>("out.csv"));
         QCOMPARE(compare.seconds, 2.0);
-        QCOMPARE(parse({"--compare", "lesson.txt"}).action, Action::UsageError);
+        QCOMPARE(parse({"--compare", "lesson.txt"}).action, Action::Window);  // and its comparison window
         QCOMPARE(parse({"--compare", "a.txt", "--batch", "b.txt", "--seconds", "1"}).action, Action::UsageError);
     }
 };

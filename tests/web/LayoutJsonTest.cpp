@@ -111,7 +111,7 @@ TEST(Commands, ShortcutsAreTheOnesTheTeachersGuideNames) {
         EXPECT_TRUE(found) << caption << keys;
         ++checked;
     }
-    EXPECT_EQ(checked, 8u);
+    EXPECT_EQ(checked, 9u);
 }
 
 TEST(JsonWriter, EscapesWhatJsonMustAndKeepsUtf8) {
