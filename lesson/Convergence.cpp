@@ -263,9 +263,10 @@ void WriteConvergenceTable(std::ostream& out, const Convergence& c) {
     WriteTextTable(out, rows);
 }
 
-void WriteConvergenceCsv(std::ostream& out, const Convergence& c) {
+void WriteConvergenceCsv(std::ostream& out, const Convergence& c, ByteOrderMark bom) {
     const char* const end = "\r\n";
-    out << "\xEF\xBB\xBF" << Fill(texts::kConvergenceCsvTitle, {Real(c.seconds), std::to_string(kExactDivisor)}) << end;
+    if (bom == ByteOrderMark::Written) out << "\xEF\xBB\xBF";  // for a file, as the data table's
+    out << Fill(texts::kConvergenceCsvTitle, {Real(c.seconds), std::to_string(kExactDivisor)}) << end;
     out << texts::kStepColumn << ';' << texts::kTimeColumn;
     for (Method m : kComparedMethods)
         out << ';' << std::string(MethodName(m)) << ": " << texts::kErrorFi1 << ';' << std::string(MethodName(m)) << ": " << texts::kErrorW1 << ';'
@@ -314,7 +315,7 @@ int RunConvergence(const ConvergenceRequest& request, std::ostream& out, std::os
             if (!e.message.empty()) status = kBatchRunFailed;
     }
     if (toStandardOutput) {
-        WriteConvergenceCsv(out, c);
+        WriteConvergenceCsv(out, c, ByteOrderMark::Omitted);
         out.flush();
         return status;
     }

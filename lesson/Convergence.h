@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "lesson/Comparison.h"
+#include "lesson/DataTable.h"
 #include "lesson/SetUp.h"
 
 namespace vendrimar::lesson {
@@ -72,7 +73,7 @@ Convergence RunConvergencePlan(const ConvergencePlan& plan, unsigned threads);
 std::optional<double> LogLogSlope(const std::vector<double>& x, const std::vector<std::optional<double>>& y);
 
 void WriteConvergenceTable(std::ostream& out, const Convergence& c);
-void WriteConvergenceCsv(std::ostream& out, const Convergence& c);
+void WriteConvergenceCsv(std::ostream& out, const Convergence& c, ByteOrderMark bom = ByteOrderMark::Written);
 
 // Exit statuses as --batch's: 0; 1 (a run failed or the writing did); 2 (the command line or the file).
 int RunConvergence(const ConvergenceRequest& request, std::ostream& out, std::ostream& err);

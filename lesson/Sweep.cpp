@@ -176,10 +176,10 @@ bool RunSweepPlan(const SweepPlan& plan, unsigned threads, const std::function<b
         [&](std::size_t, SweepPoint& p) { return !p.cancelled && take(p); });
 }
 
-void WriteSweepCsvHead(std::ostream& out, const SweepPlan& plan) {
+void WriteSweepCsvHead(std::ostream& out, const SweepPlan& plan, ByteOrderMark bom) {
     const char* const end = "\r\n";
-    out << "\xEF\xBB\xBF"
-        << Fill(texts::kSweepCsvTitle, {plan.key, plan.values.front(), plan.values.back(),
+    if (bom == ByteOrderMark::Written) out << "\xEF\xBB\xBF";  // for a file, as the data table's
+    out << Fill(texts::kSweepCsvTitle, {plan.key, plan.values.front(), plan.values.back(),
                                         std::to_string(plan.values.size()), Real(plan.seconds)})
         << end;
     out << plan.key;
@@ -250,7 +250,7 @@ int RunSweep(const SweepRequest& request, std::ostream& out, std::ostream& err) 
             WriteTextRow(*table, header, widths);
             table->flush();
         }
-        if (csv) WriteSweepCsvHead(*csv, plan);
+        if (csv) WriteSweepCsvHead(*csv, plan, csv == &out ? ByteOrderMark::Omitted : ByteOrderMark::Written);
         return RunSweepPlan(plan, threads, [&](const SweepPoint& p) {
             for (const MethodResult& m : p.methods) anyFailed = anyFailed || Failed(m) || !p.failure.empty();
             if (table) {

@@ -23,6 +23,7 @@
 
 #include "core/Language.h"
 #include "lesson/Comparison.h"
+#include "lesson/DataTable.h"
 #include "lesson/SetUp.h"
 
 namespace vendrimar::lesson {
@@ -81,7 +82,7 @@ bool RunSweepPlan(const SweepPlan& plan, unsigned threads, const std::function<b
                   const std::function<bool()>& going = {});
 
 // The CSV: a comment line of the sweep, the header, then a row per point (WriteSweepCsvRow).
-void WriteSweepCsvHead(std::ostream& out, const SweepPlan& plan);
+void WriteSweepCsvHead(std::ostream& out, const SweepPlan& plan, ByteOrderMark bom = ByteOrderMark::Written);
 void WriteSweepCsvRow(std::ostream& out, const SweepPoint& point);
 
 // Exit statuses as --batch's: 0; 1 (a run failed or the writing did); 2 (the command line or the file).
