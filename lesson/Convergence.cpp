@@ -124,7 +124,9 @@ std::optional<std::vector<double>> ReadSteps(const std::string& list) {
     return steps;
 }
 
-std::string Slope(const std::optional<double>& s) {
+}  // namespace
+
+std::string SlopeText(const std::optional<double>& s) {
     if (!s) return std::string(texts::kNone);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", *s);
@@ -132,6 +134,8 @@ std::string Slope(const std::optional<double>& s) {
     std::replace(text.begin(), text.end(), '.', currentDecimal().front());
     return text;
 }
+
+namespace {
 
 // The natural logarithm from IEEE arithmetic alone (frexp is exact), so that a fitted slope has the
 // same digits in every build: ln x = e·ln 2 + 2·atanh(z), z = (m − 1)/(m + 1), x = m·2^e with m in
@@ -195,15 +199,17 @@ std::optional<double> LogLogSlope(const std::vector<double>& x, const std::vecto
     return (n * sxy - sx * sy) / spread;
 }
 
-Convergence RunConvergencePlan(const ConvergencePlan& plan, unsigned threads) {
+Convergence RunConvergencePlan(const ConvergencePlan& plan, unsigned threads, const ConvergenceProgress& progress) {
     Convergence c;
     c.seconds = plan.seconds;
     std::array<Piece, kRunsPerStep> pieces;
-    RunInOrder<Piece>(
-        plan.steps.size() * kRunsPerStep, threads,
+    const std::size_t count = plan.steps.size() * kRunsPerStep;
+    c.complete = RunInOrder<Piece>(
+        count, threads,
         [&](std::size_t i) { return RunPiece(plan, i / kRunsPerStep, i % kRunsPerStep); },
         [&](std::size_t i, Piece& piece) {
             pieces[i % kRunsPerStep] = std::move(piece);
+            if (progress && !progress(i + 1, count)) return false;
             if (i % kRunsPerStep + 1 < kRunsPerStep) return true;
             // the step's five runs are in: the methods against the exact motion
             const Piece& exact = pieces.back();
@@ -256,8 +262,8 @@ void WriteConvergenceTable(std::ostream& out, const Convergence& c) {
         rows.push_back(row);
     }
     std::vector<std::string> slopes{std::string(texts::kSlopeRow), ""}, slopesW1{std::string(texts::kSlopeW1), ""};
-    for (const auto& s : c.slopes) slopes.push_back(Slope(s));
-    for (const auto& s : c.slopesW1) slopesW1.push_back(Slope(s));
+    for (const auto& s : c.slopes) slopes.push_back(SlopeText(s));
+    for (const auto& s : c.slopesW1) slopesW1.push_back(SlopeText(s));
     rows.push_back(slopes);
     rows.push_back(slopesW1);
     WriteTextTable(out, rows);

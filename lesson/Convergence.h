@@ -13,6 +13,7 @@
 // The runs, five a step (the four methods and the exact motion), go to all cores (ParallelRuns.h).
 
 #include <array>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -65,9 +66,16 @@ struct Convergence {
     std::vector<ConvergenceRow> rows;
     // of |Δfi1| and |Δw1| against h; none with fewer than two points
     std::array<std::optional<double>, kComparedMethodCount> slopes, slopesW1;
+    bool complete = true;  // every step's runs done
 };
 
-Convergence RunConvergencePlan(const ConvergencePlan& plan, unsigned threads);
+// `progress`, told the runs done of all after each, cancels the rest when it says false (the result
+// then holds the steps done, and `complete` is false).
+using ConvergenceProgress = std::function<bool(std::size_t done, std::size_t count)>;
+Convergence RunConvergencePlan(const ConvergencePlan& plan, unsigned threads, const ConvergenceProgress& progress = {});
+
+// A slope as the table writes it: two decimals, the current language's separator; "—" for none.
+std::string SlopeText(const std::optional<double>& slope);
 
 // The least-squares slope of log y against log x over the points with y > 0; none with fewer than two.
 std::optional<double> LogLogSlope(const std::vector<double>& x, const std::vector<std::optional<double>>& y);

@@ -242,6 +242,18 @@ TEST(Convergence, TheExactMethodsAreOfFourthOrderAndLagrangeStopsAtItsSeries) {
     EXPECT_FALSE(c.slopes[0]);
 }
 
+TEST(Convergence, ACancelKeepsTheStepsDone) {
+    std::size_t told = 0;
+    const Convergence c = RunConvergencePlan(DefaultStudy(), 4, [&](std::size_t done, std::size_t count) {
+        told = done;
+        EXPECT_EQ(count, 15u);  // three steps, five runs each
+        return done < 7;
+    });
+    EXPECT_FALSE(c.complete);
+    EXPECT_EQ(told, 7u);
+    EXPECT_EQ(c.rows.size(), 1u);  // the first step's five runs; the second's were cut short
+}
+
 TEST(Convergence, TheSameBytesWhateverTheThreads) {
     std::string first;
     for (unsigned threads : {1u, 2u, 12u}) {
