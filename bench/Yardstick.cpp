@@ -32,6 +32,22 @@ constexpr int kSlots = 10;
     return 0;
 }
 
+// The exact rigid models' gas: the force of the state the step begins from (its first evaluation's)
+// holds over the step; a step whose new state lies where the force is another is the program's to
+// split, so the steps measured here should meet none.
+struct HeldGas {
+    double Fg = 0;
+    bool decided = false;
+    double force(const Parameters& p, double x1, double y1, double w1) {
+        if (!decided) Fg = GasForce(p, x1, y1, w1), decided = true;
+        return Fg;
+    }
+    bool leftBy(const Parameters& p, const State& st) const {
+        if (p.Fr == 0) return false;
+        return GasForce(p, math::cos(st.Y[1]) * p.L1, math::sin(st.Y[1]) * p.L1, st.Y[6]) != Fg;
+    }
+};
+
 // The classical step with the time base advanced first, the stages as the program forms them.
 template <class Derivatives>
 [[gnu::always_inline]] inline void Step(const Parameters& p, State& st, Derivatives derivatives) {
@@ -148,10 +164,10 @@ void StepLagrange(const Parameters& p, State& st) {
 }
 
 void StepVirtualDisplacements(const Parameters& p, State& st) {
-    double X1pin = st.X1, Y1pin = st.Y1;  // the crank pin the gas test reads, as in the Lagrange step
     // the derivatives of the slots that are no state of this model are 0 in every evaluation
     for (int i = 1; i <= 10; ++i) st.F[i] = 0;
-    Step(p, st, [&p, &X1pin, &Y1pin](double t, const double* y, double* f) {
+    HeldGas held;
+    Step(p, st, [&p, &held](double t, const double* y, double* f) {
         const double fi1 = y[1], w1 = y[6];
         const double L1 = p.L1, L2 = p.L2;
         const double s1 = math::sin(fi1), c1 = math::cos(fi1);
@@ -169,19 +185,14 @@ void StepVirtualDisplacements(const Parameters& p, State& st) {
         const double Jpr = p.J1 + p.J2 * u2sq + p.m2 * (a2x * a2x + a2y * a2y) + p.m3 * (a3 * a3);
         const double Jd = p.J2 * u2 * du2 + p.m2 * (a2x * da2x + a2y * da2y) + p.m3 * a3 * da3;
 
-        const double Fg = GasForce(p, X1pin, Y1pin, w1);
+        const double Fg = held.force(p, X1, Y1, w1);
         double Ms = ResistingMoment(p, t);
-        if (Fg != 0) {
-            X1pin = X1;
-            Y1pin = Y1;
-            Ms = Ms + Fg * a3;
-        }
+        if (Fg != 0) Ms = Ms + Fg * a3;
 
         f[1] = w1;
         f[6] = ((-Ms) - c1 * L1 * p.g * (p.m1 + p.m2) / 2 - (w1 * w1) * Jd) / (Jpr + p.J4);
     });
-    st.X1 = X1pin;
-    st.Y1 = Y1pin;
+    st.switched = held.leftBy(p, st);
 }
 
 // Gaussian elimination with partial pivoting of a 4×4 system, its right-hand side the last column.
@@ -206,8 +217,8 @@ void StepVirtualDisplacements(const Parameters& p, State& st) {
 }
 
 void StepFirstKind(const Parameters& p, State& st) {
-    double X1pin = st.X1, Y1pin = st.Y1;  // the crank pin the gas test reads, as in the Lagrange step
-    Step(p, st, [&p, &X1pin, &Y1pin](double t, const double* y, double* f) {
+    HeldGas held;
+    Step(p, st, [&p, &held](double t, const double* y, double* f) {
         const double fi1 = y[1], fi2 = y[2], X2 = y[3], Y2 = y[4], X3 = y[5];
         const double w1 = y[6], w2 = y[7], VX2 = y[8], VY2 = y[9], VX3 = y[10];
         const double s1 = math::sin(fi1), c1 = math::cos(fi1);
@@ -220,9 +231,8 @@ void StepFirstKind(const Parameters& p, State& st) {
         const double VX1 = -L1 * w1 * s1, VY1 = L1 * w1 * c1;
         const double VXA2 = L2 * w2 * s2 / 2 + VX2, VYA2 = VY2 - L2 * w2 * c2 / 2;
         const double VXB2 = VX2 - L2 * w2 * s2 / 2, VYB2 = L2 * w2 * c2 / 2 + VY2;
-        const double Fg = GasForce(p, X1pin, Y1pin, w1);
+        const double Fg = held.force(p, X1, Y1, w1);
         const double Ms = ResistingMoment(p, t);
-        if (Fg != 0) X1pin = X1, Y1pin = Y1;
 
         // the constraints Φ, their rates and γ; Baumgarte's ω = 100 1/s
         const double phi[4] = {XA2 - X1, YA2 - Y1, XB2 - X3, YB2};
@@ -259,8 +269,7 @@ void StepFirstKind(const Parameters& p, State& st) {
         f[9] = p[3] * (applied[3] - l[1] - l[3]);
         f[10] = p[4] * (applied[4] + l[2]);
     });
-    st.X1 = X1pin;
-    st.Y1 = Y1pin;
+    st.switched = held.leftBy(p, st);
 }
 
 void StepTestRotor(const Parameters& p, State& st) {

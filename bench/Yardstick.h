@@ -22,6 +22,7 @@ struct State {
     double F[11];
     double Tn;
     double X1, Y1;
+    bool switched;  // the exact rigid models: the step ended in another gas force, which the program splits
 };
 
 void StepElastic(const Parameters& p, State& st);

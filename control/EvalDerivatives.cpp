@@ -39,6 +39,13 @@ bool TracksConstraintViolation(const Selections& sel) {
     return false;
 }
 
+bool LocatesTheGasSwitch(const Selections& sel) {
+    if (sel.test) return false;
+    for (const MethodDef& d : kMethods)
+        if (sel.runs(d.method) && d.gasSwitchLocated) return true;
+    return false;
+}
+
 void EvalDerivatives(SimState& s, const Selections& sel) {
     if (sel.test) {
         Diffur0(s, sel.moment);

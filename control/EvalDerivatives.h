@@ -42,6 +42,9 @@ bool CrankCarriesTheModel(const Selections& sel);
 // largest constraint violation.
 bool TracksConstraintViolation(const Selections& sel);
 
+// A selected method whose row runs holds the gas stroke over each step and locates its switch.
+bool LocatesTheGasSwitch(const Selections& sel);
+
 // The derivative routine of the mode and method selected: the one place that calls the models.
 // In the test mode the test rotor; else every selected method's routine in the table's order (the
 // window selects one): its row's, or, for a further method while the four methods are off, what

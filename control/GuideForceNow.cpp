@@ -4,6 +4,7 @@
 
 #include "core/RunTimeError.h"
 #include "models/GuideForce.h"
+#include "models/Loads.h"
 
 namespace VENDRIMAR_NS {
 
@@ -14,6 +15,7 @@ double GuideForceNow(const SimState& s, const Selections& sel) {
     Selections plain = sel;
     plain.stages = nullptr;
     try {
+        if (LocatesTheGasSwitch(sel)) HoldGasStroke(at, GasStrokeOfCrank(at, at.Y(1), at.Y(6)));  // this state's
         EvalDerivatives(at, plain);
         return GuideNormalForce(s, RigidJointForces(s, s.fi1, s.w1, at.F(6), at.Fg).F23Y);
     } catch (const RunTimeError&) {

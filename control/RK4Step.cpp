@@ -6,10 +6,12 @@
 //
 // The step is taken straight through on locals when it can be (StraightLineStep.h); otherwise, and
 // whenever that finds a fault, statement by statement on the record, where a fault stops at its
-// statement and leaves everything before it stored.
+// statement and leaves everything before it stored. The exact rigid models' step holds the gas
+// stroke and splits itself at a located switch (GasSwitchStep.h).
 
 #include "control/RK4Step.h"
 
+#include "control/GasSwitchStep.h"
 #include "control/RK4Stages.h"
 #include "control/StraightLineStep.h"
 
@@ -52,8 +54,9 @@ void EvalStage(SimState& s, const Selections& sel, int stage) {
     if (sel.stages) sel.stages->evaluated(s, stage);
 }
 
-void StepStatementByStatement(SimState& s, const Selections& sel) {
-    set(s.Tn, s.Tn + s.h);
+}  // namespace
+
+void RK4Stages(SimState& s, const Selections& sel) {
     s.T = s.Tn;
     CopyStartPoint(s);
 
@@ -76,11 +79,18 @@ void StepStatementByStatement(SimState& s, const Selections& sel) {
     WeightedSum(s);
 }
 
-}  // namespace
+void RK4StepStatementByStatement(SimState& s, const Selections& sel) {
+    set(s.Tn, s.Tn + s.h);
+    RK4Stages(s, sel);
+}
 
 void RK4Step(SimState& s, const Selections& sel) {
+    if (LocatesTheGasSwitch(sel)) {
+        GasSwitchStep(s, sel);
+        return;
+    }
     if (!sel.stages && StraightLineStep(s, sel)) return;
-    StepStatementByStatement(s, sel);
+    RK4StepStatementByStatement(s, sel);
 }
 
 }  // namespace VENDRIMAR_NS

@@ -10,4 +10,10 @@ namespace VENDRIMAR_NS {
 // evaluation of the step would read.
 void RK4Step(SimState& s, const Selections& sel);
 
+// The step statement by statement, which stops at the faulting statement.
+void RK4StepStatementByStatement(SimState& s, const Selections& sel);
+
+// Its four stages alone: from the state in Y, the first at T = Tn, over the step h.
+void RK4Stages(SimState& s, const Selections& sel);
+
 }  // namespace VENDRIMAR_NS

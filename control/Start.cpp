@@ -72,6 +72,7 @@ void ZeroAccumulators(SimState& s) {
     s.Tsw = 0;
     s.E = 0;
     s.Fg = 0;
+    s.Stroke = 0;
     s.F21X = 0;
     s.F21Y = 0;
     s.F23X = 0;

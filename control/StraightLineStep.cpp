@@ -17,6 +17,7 @@
 #include <array>
 
 #include "control/RK4Stages.h"
+#include "core/Math.h"
 #include "models/ElasticJoint.h"
 #include "models/FirstKind.h"
 #include "models/Lagrange.h"
@@ -27,6 +28,15 @@ namespace VENDRIMAR_NS {
 namespace {
 
 constexpr int kSlots = 10;
+
+// The exact rigid models hold the gas stroke of the step's start: a step whose new state lies where
+// the gas force is another is split at the switch, statement by statement (control/GasSwitchStep.h).
+// Without a gas force no switch changes anything.
+bool LeavesTheStroke(const SimState& s, GasStroke held, const double* next) {
+    if (s.Fr == 0) return false;
+    const GasStroke end = GasStrokeAt(math::cos(next[1]) * s.L1, math::sin(next[1]) * s.L1, next[6]);
+    return GasForceOf(s, end) != GasForceOf(s, held);
+}
 
 // Each model: its evaluation on locals, the values in which its faults could hide, the slots of F it
 // writes (the others keep the record's values and are integrated all the same), its store.
@@ -46,6 +56,7 @@ struct Elastic {
     static double hidden(const Evaluation& e) { return e.inertia; }
     static constexpr bool writes(int) { return true; }
     void store(SimState& s, const Evaluation& e) const { StoreElastic<StoreAsTested>(s, e, law); }
+    static bool leavesTheStroke(const SimState&, const Evaluation&, const double*) { return false; }
 };
 
 struct Lagrange {
@@ -69,6 +80,7 @@ struct Lagrange {
         // step's gas test reads them
         s.X1 = e.X1, s.Y1 = e.Y1, s.L2x = e.L2x, s.fi2 = e.fi2;
     }
+    static bool leavesTheStroke(const SimState&, const Evaluation&, const double*) { return false; }
 };
 
 struct Virtual {
@@ -79,7 +91,10 @@ struct Virtual {
     static constexpr bool kReadsEveryTrialPoint = false;
     static constexpr std::array<int, 0> kUnreadWritten{};
     MomentLaw law;
-    void begin(const SimState& s, Evaluation& e) const { BeginVirtual(s, e); }
+    void begin(const SimState& s, Evaluation& e) const {
+        BeginVirtual(s, e);
+        e.strokeOfThisState = true;
+    }
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
         EvaluateVirtual(s, y, T, law, e);
     }
@@ -88,10 +103,11 @@ struct Virtual {
     static double hidden(const Evaluation& e) { return e.L2x + e.inertia; }
     static constexpr bool writes(int) { return true; }
     void store(SimState& s, const Evaluation& e) const {
+        HoldGasStroke(s, e.stroke);
         StoreVirtual<StoreAsTested>(s, e, law);
-        // the gas moment of an earlier stage left its crank pin and rod in the record; the next
-        // step's gas test reads them
-        s.X1 = e.pinX1, s.Y1 = e.pinY1, s.L2x = e.pinL2x;
+    }
+    static bool leavesTheStroke(const SimState& s, const Evaluation& e, const double* next) {
+        return LeavesTheStroke(s, e.stroke, next);
     }
 };
 
@@ -102,7 +118,10 @@ struct FirstKind {
     static constexpr bool kReadsEveryTrialPoint = true;
     static constexpr std::array<int, 0> kUnreadWritten{};
     MomentLaw law;
-    void begin(const SimState& s, Evaluation& e) const { BeginFirstKind(s, e); }
+    void begin(const SimState& s, Evaluation& e) const {
+        BeginFirstKind(s, e);
+        e.strokeOfThisState = true;
+    }
     void evaluate(const SimState& s, const double* y, double T, Evaluation& e) const {
         EvaluateFirstKindKinematics(s, y, T, law, e);
         CollectPivots pivots;
@@ -117,11 +136,12 @@ struct FirstKind {
     static double hidden(const Evaluation& e) { return e.watched; }
     static constexpr bool writes(int) { return true; }
     void store(SimState& s, const Evaluation& e) const {
+        HoldGasStroke(s, e.stroke);
         StoreFirstKindKinematics<StoreAsTested>(s, e, law);
         StoreFirstKindForces<StoreAsTested>(s, e);
-        // the gas of an earlier stage left its crank pin in the record; the next step's gas test
-        // reads it
-        s.X1 = e.pinX1, s.Y1 = e.pinY1;
+    }
+    static bool leavesTheStroke(const SimState& s, const Evaluation& e, const double* next) {
+        return LeavesTheStroke(s, e.stroke, next);
     }
 };
 
@@ -139,6 +159,7 @@ struct Rotor {
     static double hidden(const Evaluation& e) { return e.inertia; }
     static constexpr bool writes(int k) { return k == 1 || k == 6; }
     void store(SimState& s, const Evaluation& e) const { StoreRotor<StoreAsTested>(s, e, law); }
+    static bool leavesTheStroke(const SimState&, const Evaluation&, const double*) { return false; }
 };
 
 template <class Model>
@@ -209,6 +230,8 @@ bool Step(SimState& s, const Model& model) {
     }
     const double all = tn + half + full + hidden + halfway + odd + even;
     if (VENDRIMAR_CHECKS && !isGood(all)) [[unlikely]]
+        return false;
+    if (Model::leavesTheStroke(s, e, next)) [[unlikely]]
         return false;
 
     // the record as the step statement by statement leaves it

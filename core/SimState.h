@@ -53,6 +53,7 @@ struct SimState {
     double Fj21X = 0, Fj21Y = 0, Fj23X = 0, Fj23Y = 0;  // their fluid-friction parts
     double FX2 = 0, FY2 = 0, FX3 = 0, FY3 = 0;          // resultants on rod and piston
     double Fg = 0;   // gas force on the piston now
+    Int16 Stroke;    // the gas stroke the exact rigid models hold over a step (GasStroke: 0 none)
     double Ms = 0;   // resisting moment on the crank now
     double MJ1 = 0;  // resultant moment on the crank about the pivot
     double MJ2 = 0;  // resultant moment on the rod about its centre of mass

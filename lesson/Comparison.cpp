@@ -22,6 +22,7 @@
 #include "models/FirstKind.h"
 #include "models/GuideForce.h"
 #include "models/Kinematics.h"
+#include "models/Loads.h"
 #include "models/Models.h"
 
 namespace vendrimar::lesson {
@@ -187,8 +188,7 @@ ExactRun ExactMotion(SimState r, MomentLaw law, int k, const std::vector<double>
         r.Y(1) = fi;
         r.Y(6) = w;
         r.T = t;
-        r.X1 = math::cos(fi) * r.L1;
-        r.Y1 = math::sin(fi) * r.L1;
+        HoldGasStroke(r, GasStrokeOfCrank(r, fi, w));  // the gas of this evaluation's crank pin
         DiffurVirtualDisplacements(r, law);
         power = -r.Ms * w;
         return r.F(6);

@@ -29,7 +29,8 @@
 // after the step would be a stage of its own outside the derivative routine), and on the exact
 // motion, where Φ = Φ' = 0, it adds nothing: the integrator keeps its fourth order.
 //
-// The gas test reads the crank pin as it was stored last, as in both other rigid models.
+// The gas stroke is the one the step holds (HeldGasStroke, models/Loads.h), as in the virtual
+// displacements.
 //
 // One evaluation is worked out on locals, each sine and cosine once, in three parts: the kinematics
 // and the loads, the solve, the forces. DiffurFirstKind stores the first part, solves testing every
@@ -120,12 +121,11 @@ struct FirstKindEvaluation {
     double sin1, cos1, sin2, cos2, half;
     double X1, Y1;  // this crank angle's pin
     double XA2, YA2, XB2, YB2, VX1, VY1, VXA2, VYA2, VXB2, VYB2;
+    // the gas stroke held over the step: the record's, or, for the straight-line step, that of its
+    // first evaluation, at the state the step begins from
     GasStroke stroke;
+    bool strokeOfThisState;
     double Fg, Ms;
-    // the crank pin the gas test reads: the record's as the step begins, then that of the last
-    // evaluation that met the gas, which stores it
-    bool gasMoment;
-    double pinX1, pinY1;
     double qdd[FirstKindMotion::kQ], lambda[FirstKindMotion::kC];
     double FX2, FY2, FX3, MJ1, MJ2;
     double F[11];  // slots 1..10
@@ -134,7 +134,10 @@ struct FirstKindEvaluation {
     double watched;
 };
 
-inline void BeginFirstKind(const SimState& s, FirstKindEvaluation& e) { e.pinX1 = s.X1, e.pinY1 = s.Y1; }
+inline void BeginFirstKind(const SimState& s, FirstKindEvaluation& e) {
+    e.stroke = HeldGasStroke(s);
+    e.strokeOfThisState = false;
+}
 
 // The first part at the state y (slots 1..10) and the stage time T: the bodies' points, their
 // velocities and the loads.
@@ -160,12 +163,10 @@ inline void EvaluateFirstKindKinematics(const SimState& s, const double* y, doub
     e.VXB2 = e.VX2 - s.L2 * e.w2 * e.sin2 / 2;
     e.VYB2 = s.L2 * e.w2 * e.cos2 / 2 + e.VY2;
 
-    // loads: the gas test reads the crank pin as it was stored last
-    e.stroke = GasStrokeAt(e.pinX1, e.pinY1, e.w1);
+    // loads: the gas of the stroke held
+    if (e.strokeOfThisState) e.stroke = GasStrokeAt(e.X1, e.Y1, e.w1), e.strokeOfThisState = false;
     e.Fg = GasForceOf(s, e.stroke);
     e.Ms = ResistingMomentAt(s, law, T);
-    e.gasMoment = e.Fg != 0;
-    if (e.gasMoment) e.pinX1 = e.X1, e.pinY1 = e.Y1;
 }
 
 // The second part: the constraints, their rates and the linear system of the motion, solved.
@@ -231,7 +232,6 @@ void StoreFirstKindKinematics(SimState& s, const FirstKindEvaluation& e, MomentL
     Stores::assign(s.VYB2, e.VYB2);
     StoreGasForce<Stores>(s, e.stroke, e.Fg);
     StoreResistingMoment<Stores>(s, law, e.Ms);
-    if (e.gasMoment) s.X1 = e.X1, s.Y1 = e.Y1;
 }
 
 // The third part into the record.

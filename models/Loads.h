@@ -29,7 +29,7 @@ void StoreResistingMoment(SimState& s, MomentLaw law, double Ms) {
 // is the working stroke with the full Fr, the quadrant before it the compression with 0.2·Fr;
 // turning backward both carry 0.2·Fr. On the axis itself (Y1 = 0) there is none. It pushes the
 // piston towards the crank axis.
-enum class GasStroke { None, Working, Compression };
+enum class GasStroke { None, Working, Compression };  // 0, 1, 2 in the record
 
 inline GasStroke GasStrokeAt(double X1, double Y1, double w1) {
     if (X1 > 0 && Y1 > 0) return w1 >= 0 ? GasStroke::Working : GasStroke::Compression;
@@ -53,14 +53,16 @@ void StoreGasForce(SimState& s, GasStroke stroke, double Fg) {
     else if (stroke == GasStroke::Compression) Stores::assign(s.Fg, Fg);
 }
 
-// The loads of the two rigid models without a series: the gas force by the crank pin as it was
-// stored last, as the Lagrange model decides it (the caller has set Fg to 0), then the resisting
-// moment at the stage time.
-template <class Stores>
-void StoreRigidLoads(SimState& s, MomentLaw law) {
-    const GasStroke stroke = GasStrokeAt(s.X1, s.Y1, s.w1);
-    StoreGasForce<Stores>(s, stroke, GasForceOf(s, stroke));
-    StoreResistingMoment<Stores>(s, law, ResistingMomentAt(s, law, s.T));
+// The gas stroke of a state of the crank (fi1, w1), its pin formed as the models form it.
+inline GasStroke GasStrokeOfCrank(const SimState& s, double fi1, double w1) {
+    return GasStrokeAt(chk(math::cos(fi1) * s.L1), chk(math::sin(fi1) * s.L1), w1);
 }
+
+// The exact rigid models (virtual displacements, first kind) do not test the gas at each stage: the
+// stroke of the state a step begins from holds over the whole step, so that the step integrates a
+// smooth equation, and a step whose end lies in another stroke is split where the stroke changes
+// (control/GasSwitchStep.h). The stroke held, as the record keeps it:
+inline GasStroke HeldGasStroke(const SimState& s) { return static_cast<GasStroke>(static_cast<int>(s.Stroke)); }
+inline void HoldGasStroke(SimState& s, GasStroke stroke) { s.Stroke = static_cast<int>(stroke); }
 
 }  // namespace VENDRIMAR_NS

@@ -2,8 +2,8 @@
 // The one table of the solution methods, in the order of their options in the window: each one's
 // option and caption, its word in set-up files and its caption in the data tables, its derivative
 // routine, what its ten slots hold, how its joint forces are formed, whether the run loop has a
-// straight-line step for it, and whether it is one of the two further methods of "Все четыре
-// метода". Evaluation, kinematics, the option handlers, set-up files, the data tables, the
+// straight-line step for it, whether it is one of the two further methods of "Все четыре
+// метода", and whether its step locates the gas switch. Evaluation, kinematics, the option handlers, set-up files, the data tables, the
 // comparison and every front end's method group take the methods from here. A method more is a row
 // and a derivative routine (and its name in `Method`): the counts follow the rows.
 
@@ -50,6 +50,9 @@ struct MethodDef {
     ForcesFormed forces;
     bool straightLineStep;  // the run loop's step taken straight through on locals (control/)
     bool further;           // one of "Все четыре метода": selectable, and run as this row, only with them on
+    // The gas stroke of a step's start held over the step, and a step that ends in another stroke
+    // split at the located switch (control/GasSwitchStep.h); else the model tests the gas itself.
+    bool gasSwitchLocated;
     // What a further method's option runs while the four methods are off (its option then disabled
     // in the window): the state by its slots, no straight-line step. Null: nothing runs.
     DerivativeRoutine whileFurtherOff = nullptr;
@@ -57,15 +60,15 @@ struct MethodDef {
 
 inline constexpr MethodDef kMethods[] = {
     {Method::Elastic, OptionButton::Option8, {"Даламбера (модифицированный)", "d'Alembert (modified)"}, "elastic",
-     "Даламбера (модифицированный)", Diffur1, StateLayout::Bodies, ForcesFormed::Springs, true, false},
+     "Даламбера (модифицированный)", Diffur1, StateLayout::Bodies, ForcesFormed::Springs, true, false, false},
     {Method::Lagrange, OptionButton::Option9, {"уравнений Лагранжа 2-го рода", "Lagrange's equations, 2nd kind"}, "lagrange",
-     "уравнений Лагранжа 2-го рода", Diffur2, StateLayout::Crank, ForcesFormed::None, true, false},
+     "уравнений Лагранжа 2-го рода", Diffur2, StateLayout::Crank, ForcesFormed::None, true, false, false},
     {Method::VirtualDisplacements, OptionButton::Option10, {"возможных перемещений", "virtual displacements"},
      "virtual-displacements",
-     "возможных перемещений", DiffurVirtualDisplacements, StateLayout::Crank, ForcesFormed::None, true, true,
+     "возможных перемещений", DiffurVirtualDisplacements, StateLayout::Crank, ForcesFormed::None, true, true, true,
      [](SimState& s, MomentLaw) { Diffur3(s); }},
     {Method::FirstKind, OptionButton::Option11, {"уравнений Лагранжа 1-го рода", "Lagrange's equations, 1st kind"}, "lagrange1",
-     "уравнений Лагранжа 1-го рода", DiffurFirstKind, StateLayout::Bodies, ForcesFormed::Multipliers, true, true},
+     "уравнений Лагранжа 1-го рода", DiffurFirstKind, StateLayout::Bodies, ForcesFormed::Multipliers, true, true, true},
 };
 inline constexpr std::size_t kMethodCount = std::size(kMethods);
 

@@ -21,9 +21,8 @@
 //
 // Jd being half the derivative of Jpr. The weights of crank and rod act at the height Y1/2 of both
 // centres; Ms holds the resisting moment plus the gas force's share Fg·a3 (the gas pushes the piston
-// towards the pivot, −x, so its power is −Fg·a3·w1: it resists with the sign of a3). The gas test
-// reads the crank pin as it was stored last, as the Lagrange model's does, and a stage that meets the
-// gas stores its own pin: both rigid models switch the gas alike.
+// towards the pivot, −x, so its power is −Fg·a3·w1: it resists with the sign of a3). The gas
+// stroke is the one the step holds (HeldGasStroke, models/Loads.h), not tested at the stage.
 //
 // Since Jpr is exact, the mechanism's energy ½·(Jpr + J4)·w1² + V is the program's total energy, and
 // its change over a run is the work of the loads plus the integrator's error alone.
@@ -53,19 +52,20 @@ struct VirtualEvaluation {
     double X1, Y1, radicand, L2x;  // this crank angle's pin and rod
     double u2, u2sq, du2, a2x, da2x, a2y, da2y, a3, da3;
     double Jpr, Jd;
+    // The gas stroke held over the step: the record's, or, for the straight-line step, that of its
+    // first evaluation, at the state the step begins from.
     GasStroke stroke;
+    bool strokeOfThisState;
     double Fg;
     double MsLaw, Ms;  // the resisting moment, and with the gas moment added
-    // The crank pin and rod the gas test reads: the record's as the step begins, then those of the
-    // last evaluation that met the gas, which stores them.
     bool gasMoment;
-    double pinX1, pinY1, pinL2x;
     double inertia;  // Jpr + J4, the crank's denominator
     double F[11];    // slots 1..10: w1, w1' and zeros
 };
 
 inline void BeginVirtual(const SimState& s, VirtualEvaluation& e) {
-    e.pinX1 = s.X1, e.pinY1 = s.Y1, e.pinL2x = s.L2x;
+    e.stroke = HeldGasStroke(s);
+    e.strokeOfThisState = false;
     for (double& f : e.F) f = 0;
 }
 
@@ -97,16 +97,13 @@ inline void EvaluateVirtual(const SimState& s, const double* y, double T, Moment
     e.Jpr = s.J1 + s.J2 * e.u2sq + s.m2 * (e.a2x * e.a2x + e.a2y * e.a2y) + s.m3 * (e.a3 * e.a3);
     e.Jd = s.J2 * e.u2 * e.du2 + s.m2 * (e.a2x * e.da2x + e.a2y * e.da2y) + s.m3 * e.a3 * e.da3;
 
-    // loads: the gas test reads the crank pin as it was stored last
-    e.stroke = GasStrokeAt(e.pinX1, e.pinY1, e.w1);
+    // loads: the gas of the stroke held
+    if (e.strokeOfThisState) e.stroke = GasStrokeAt(e.X1, e.Y1, e.w1), e.strokeOfThisState = false;
     e.Fg = GasForceOf(s, e.stroke);
     e.MsLaw = ResistingMomentAt(s, law, T);
     e.Ms = e.MsLaw;
     e.gasMoment = e.Fg != 0;
-    if (e.gasMoment) {
-        e.pinX1 = e.X1, e.pinY1 = e.Y1, e.pinL2x = e.L2x;
-        e.Ms = e.Ms + e.Fg * e.a3;
-    }
+    if (e.gasMoment) e.Ms = e.Ms + e.Fg * e.a3;
 
     e.F[1] = e.w1;
     e.inertia = e.Jpr + s.J4;
@@ -126,12 +123,7 @@ void StoreVirtual(SimState& s, const VirtualEvaluation& e, MomentLaw law) {
     Stores::assign(s.Jd, e.Jd);
     StoreGasForce<Stores>(s, e.stroke, e.Fg);
     StoreResistingMoment<Stores>(s, law, e.MsLaw);
-    if (e.gasMoment) {
-        s.X1 = e.X1;
-        s.Y1 = e.Y1;
-        s.L2x = e.L2x;
-        Stores::assign(s.Ms, e.Ms);
-    }
+    if (e.gasMoment) Stores::assign(s.Ms, e.Ms);
     for (int k = 1; k <= 10; ++k)
         if (k != 6) s.F.unchecked(k) = e.F[k];
     s.I = 11;  // as the loops over I that clear F leave it

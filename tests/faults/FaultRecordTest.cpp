@@ -94,6 +94,17 @@ void LandCrankAt(SimState& s, const reference::Selections& sel, int stage, doubl
     }
 }
 
+// A step of the exact rigid models that the program splits at a gas switch: its new state lies
+// where the gas force is another than the one the step held. The reference does not split.
+bool SplitByTheProgram(Model m, const SimState& after) {
+    if (m != Model::Virtual && m != Model::FirstKind) return false;
+    if (after.Fr == 0) return false;
+    const double X1 = math::cos(after.Y(1)) * after.L1, Y1 = math::sin(after.Y(1)) * after.L1, w1 = after.Y(6);
+    const int end = X1 > 0 && Y1 > 0 ? (w1 >= 0 ? 1 : 2) : X1 > 0 && Y1 < 0 ? 2 : 0;
+    auto force = [&](int stroke) { return stroke == 1 ? after.Fr : stroke == 2 ? 0.2 * after.Fr : 0; };
+    return force(end) != force(after.Stroke);
+}
+
 struct Outcome {
     SimState record;
     bool failed = false;
@@ -146,6 +157,7 @@ TEST_P(FaultRecordTest, ProgramLeavesTheReferenceRecord) {
         referenceKind = e.kind();
     }
     ASSERT_EQ(referenceFailed, c.fails) << "the case does not fault as it says";
+    ASSERT_FALSE(!referenceFailed && SplitByTheProgram(c.model, expected)) << "the case crosses a gas switch";
     if (c.fails) {
         EXPECT_EQ(referenceKind, c.kind);
         EXPECT_EQ(progress.stage, c.stage) << "stopped in another stage";
@@ -257,13 +269,13 @@ const Case kCases[] = {
 
     // the virtual displacements: the exact model, which writes every slot of F
     {"virtual_clean", Virtual, false, [](SimState& s, auto&) { s.Y(1) = 2, s.Y(6) = -4, s.F(7) = 5; }, false, 0, D, ""},
-    {"virtual_clean_gas_switching_on", Virtual, true,
+    {"virtual_clean_gas_working_stroke", Virtual, true,
      [](SimState& s, auto&) { s.Y(1) = 0.4, s.Y(6) = 2, s.X1 = 0.9, s.Y1 = 0.4, s.Fr = 300, s.M0 = 2, s.w0 = 3; },
      false, 0, D, ""},
     {"virtual_clean_compression", Virtual, false,
      [](SimState& s, auto&) { s.Y(1) = -0.4, s.Y(6) = 2, s.X1 = 0.9, s.Y1 = -0.4, s.Fr = 300, s.J4 = 0.5; }, false,
      0, D, ""},
-    {"virtual_gas_test_reads_a_stale_nan", Virtual, false,
+    {"virtual_stored_crank_pin_unread", Virtual, false,  // the stroke comes from the state
      [](SimState& s, auto&) { s.Y(1) = 0.4, s.X1 = NAN, s.Y1 = 0.4, s.Fr = 300; }, false, 0, D, ""},
     {"virtual_overflow_stage1", Virtual, false, [](SimState& s, auto&) { s.M0 = -1e308, s.J4 = -0.5; }, true, 1,
      D, "F(6)"},
@@ -454,6 +466,7 @@ TEST_P(RandomRecordTest, ProgramLeavesTheReferenceRecord) {
     };
     // the usual mechanism, one to three of its values replaced by any value
     int faultsPerStage[5] = {};
+    int split = 0;  // trials the program splits at a gas switch, which the reference does not
     for (int trial = 0; trial < 20000; ++trial) {
         const bool sinusoidal = random() % 2;
         const reference::Selections sel = SelectionsOf(model, sinusoidal);
@@ -484,6 +497,10 @@ TEST_P(RandomRecordTest, ProgramLeavesTheReferenceRecord) {
             referenceFailed = true;
             ++faultsPerStage[progress.stage];
         }
+        if (!referenceFailed && SplitByTheProgram(model, expected)) {
+            ++split;
+            continue;
+        }
         const Outcome program = ProgramStep(before, WindowSelections(model, sinusoidal), TakeTheStep);
         ASSERT_EQ(program.failed, referenceFailed) << "trial " << trial;
         const std::vector<std::string> differences = RecordDifferences(expected, program.record);
@@ -492,6 +509,7 @@ TEST_P(RandomRecordTest, ProgramLeavesTheReferenceRecord) {
     }
     // The rotor's later stages fail only in the slot loops, when a slot's start and its increment are
     // both near the top of the range; the table above has those.
+    EXPECT_LT(split, 2000) << "trials split at a gas switch, not compared";
     const int stagesReached = model == Model::TestRotor ? 2 : 4;
     for (int stage = 1; stage <= stagesReached; ++stage)
         EXPECT_GT(faultsPerStage[stage], 0) << "no fault in stage " << stage;

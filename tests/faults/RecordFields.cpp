@@ -18,7 +18,7 @@ const std::vector<RecordField>& RecordFields() {
         R(VX1), R(VY1), R(VX2), R(VY2), R(VX3), R(VY3), R(XA2), R(YA2), R(XB2), R(YB2),
         R(VXA2), R(VYA2), R(VXB2), R(VYB2),
         R(F21X), R(F21Y), R(F23X), R(F23Y), R(Fj21X), R(Fj21Y), R(Fj23X), R(Fj23Y),
-        R(FX2), R(FY2), R(FX3), R(FY3), R(Fg), R(Ms), R(MJ1), R(MJ2),
+        R(FX2), R(FY2), R(FX3), R(FY3), R(Fg), R(Stroke), R(Ms), R(MJ1), R(MJ2),
         R(E0), R(E), R(S1), R(S2), R(C2), R(Q), R(Jpr), R(Jd), R(Ja), R(Jb), R(PhiMax),
         R(Tn), R(T), R(Tsw), R(NC), R(StopReq), R(I), R(J), R(K),
         R(x1s), R(y1s), R(x2s), R(y2s), R(x3s), R(y3s), R(xF21), R(yF21), R(xF23), R(yF23),

@@ -42,6 +42,12 @@ void GasForce(SimState& s) {
     }
 }
 
+// The exact rigid models' gas: by the stroke the step holds, 1 working, 2 compression.
+void HeldGasForce(SimState& s) {
+    if (s.Stroke == 1) s.Fg = s.Fr;
+    else if (s.Stroke == 2) set(s.Fg, 0.2 * s.Fr);
+}
+
 void Diffur0(SimState& s, const Selections& sel) {
     ResistingMoment(s, sel);
     s.F(1) = s.Y(6);
@@ -164,14 +170,9 @@ void ExactVirtualDisplacements(SimState& s, const Selections& sel) {
     const double da3 = chk(-X1 - L2x * u2sq + Y1 * du2);
     set(s.Jpr, s.J1 + s.J2 * u2sq + s.m2 * (a2x * a2x + a2y * a2y) + s.m3 * (a3 * a3));
     set(s.Jd, s.J2 * u2 * du2 + s.m2 * (a2x * da2x + a2y * da2y) + s.m3 * a3 * da3);
-    GasForce(s);
+    HeldGasForce(s);
     ResistingMoment(s, sel);
-    if (s.Fg != 0) {
-        s.X1 = X1;
-        s.Y1 = Y1;
-        s.L2x = L2x;
-        set(s.Ms, s.Ms + s.Fg * a3);
-    }
+    if (s.Fg != 0) set(s.Ms, s.Ms + s.Fg * a3);
     for (s.I = 1; s.I <= 5; ++s.I) s.F(s.I) = 0;
     for (s.I = 7; s.I <= 10; ++s.I) s.F(s.I) = 0;
     s.F(1) = s.w1;
@@ -233,12 +234,8 @@ void FirstKind(SimState& s, const Selections& sel) {
     set(s.VYA2, s.VY2 - s.L2 * s.w2 * cos2 / 2);
     set(s.VXB2, s.VX2 - s.L2 * s.w2 * sin2 / 2);
     set(s.VYB2, s.L2 * s.w2 * cos2 / 2 + s.VY2);
-    GasForce(s);
+    HeldGasForce(s);
     ResistingMoment(s, sel);
-    if (s.Fg != 0) {
-        s.X1 = X1;
-        s.Y1 = Y1;
-    }
     const double phi[4] = {chk(s.XA2 - X1), chk(s.YA2 - Y1), chk(s.XB2 - s.X3), s.YB2};
     const double rate[4] = {chk(s.VXA2 - s.VX1), chk(s.VYA2 - s.VY1), chk(s.VXB2 - s.VX3), s.VYB2};
     const double w1sq = chk(s.w1 * s.w1), w2sq = chk(s.w2 * s.w2);
@@ -331,6 +328,11 @@ void EvalDerivatives(SimState& s, const Selections& sel, Progress& p, int stage)
 void RK4Step(SimState& s, const Selections& sel, Progress& p) {
     p.stage = 0;
     p.phase = Progress::TimeBase;
+    if (sel.allMethods && (sel.virtualDisplacements || sel.firstKind)) {
+        // the gas stroke of the start, held over the step
+        const double X1 = chk(math::cos(s.Y(1)) * s.L1), Y1 = chk(math::sin(s.Y(1)) * s.L1), w1 = s.Y(6);
+        s.Stroke = X1 > 0 && Y1 > 0 ? (w1 >= 0 ? 1 : 2) : X1 > 0 && Y1 < 0 ? 2 : 0;
+    }
     set(s.Tn, s.Tn + s.h);
     s.T = s.Tn;
     for (s.K = 1; s.K <= s.N; s.K = s.K + 1) s.Y0(s.K) = s.Y(s.K);

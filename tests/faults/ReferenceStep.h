@@ -3,7 +3,9 @@
 // frozen here as the reference for what a fault leaves: every statement that computes a real stores
 // its result and then tests it, every loop goes slot by slot on the record's own counters, nothing
 // is kept in a local across a statement. Any faster step of the program must leave the record
-// exactly as this one does, after a fault as after a clean step.
+// exactly as this one does, after a fault as after a clean step. The exact rigid models hold the gas
+// stroke of the step's start; a step of theirs that ends in another gas force the program splits,
+// which this reference does not.
 
 #include <functional>
 

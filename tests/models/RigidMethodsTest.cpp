@@ -12,6 +12,7 @@
 #include "fakes/Harness.h"
 #include "models/FirstKind.h"
 #include "models/Kinematics.h"
+#include "models/Loads.h"
 #include "models/Models.h"
 
 namespace vendrimar {
@@ -47,6 +48,7 @@ struct RigidFixture : ::testing::Test {
         RigidKinematics(s);
         s.Y(1) = fi1, s.Y(2) = s.fi2, s.Y(3) = s.X2, s.Y(4) = s.Y2, s.Y(5) = s.X3;
         s.Y(6) = w1, s.Y(7) = s.w2, s.Y(8) = s.VX2, s.Y(9) = s.VY2, s.Y(10) = s.VX3;
+        HoldGasStroke(s, GasStrokeOfCrank(s, fi1, w1));  // as a step from this state holds it
     }
     Harness t;
 };

@@ -15,6 +15,7 @@
 #include "control/Start.h"
 #include "core/Math.h"
 #include "models/Kinematics.h"
+#include "models/Loads.h"
 #include "models/Models.h"
 #include "validation/ModelRun.h"
 
@@ -135,13 +136,69 @@ TEST_P(RigidMethodTest, ErrorsFallAsTheFourthPowerOfTheStep) {
     }
 }
 
+// Under the gas, which switches four times a turn, the located switch keeps the models on the exact
+// motion: from 10 rad/s under a brake and the gas for two seconds (the loaded lesson's set-up), far
+// closer to it than the elastic model's joints let that one come.
+TEST_P(RigidMethodTest, FollowsTheReferenceUnderTheGas) {
+    const RigidRun run(GetParam(), "10", 2000, "30", "200");
+    ASSERT_TRUE(run.t.win.messages.empty());
+    const double dfi = run.worst(&Probe::fi1, &Sample::fi), dw = run.worst(&Probe::w1, &Sample::w);
+
+    testing::Harness elastic;
+    elastic.setText(Text7, "10");
+    elastic.setText(Text8, "30");
+    elastic.setText(Text17, "200");
+    const std::vector<Probe> probes = RunAndProbe(elastic, 2000);
+    double elasticDfi = 0;
+    for (std::size_t i = 0; i < probes.size(); ++i) elasticDfi = std::max(elasticDfi, std::abs(probes[i].fi1 - run.ref[i].fi));
+
+    EXPECT_LT(dfi, 1e-8);
+    EXPECT_LT(dw, 1e-7);
+    EXPECT_LT(dfi, elasticDfi / 100) << "the elastic model: " << elasticDfi;
+    RecordProperty("max_dfi1_rad", Figure(dfi));
+    RecordProperty("max_dw1_rad_s", Figure(dw));
+    RecordProperty("elastic_max_dfi1_rad", Figure(elasticDfi));
+}
+
+// With the gas on, halving h still cuts the error against the reference about sixteenfold: the
+// switches, located inside the steps, cost no order.
+TEST_P(RigidMethodTest, KeepsTheFourthOrderUnderTheGas) {
+    const Method& method = GetParam();
+    double previous = 0;
+    for (int halvings = 0; halvings <= 3; ++halvings) {
+        const double h = 5e-4 / (1 << halvings);
+        testing::Harness t;
+        t.setText(Text7, "10");
+        t.setText(Text8, "5");
+        t.setText(Text17, "300");
+        Choose(t, method);
+        t.win.onPump = [&t](int) { Stop(t.sim); };
+        t.startFrozen();
+        ASSERT_TRUE(t.win.messages.empty());
+        t.s.h = h;
+        const long steps = std::lround(0.96 / h);
+        for (long i = 0; i < steps; ++i) RK4Step(t.s, ReadSelections(t.win));
+        const Mechanism m = MechanismOf(t);
+        const Sample exact = Integrate(m, t.s.fi10, t.s.w10, {t.s.Tn}).back();
+        const double error = std::max(std::abs(t.s.Y(1) - exact.fi), std::abs(t.s.Y(6) - exact.w));
+        RecordProperty("error_at_h" + std::to_string(halvings), Figure(error));
+        if (halvings > 0) {
+            EXPECT_GT(previous / error, 12) << "h = " << h << ": " << previous << " then " << error;
+            EXPECT_LT(previous / error, 20) << "h = " << h << ": " << previous << " then " << error;
+        }
+        previous = error;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModels, RigidMethodTest, ::testing::Values(kVirtual, kFirstKind), NameOf);
 
 // The work-energy balance under load, step by step (every step an update): the change of the total
 // energy equals the work of the resisting moment, −∫Ms·w1 dt, and of the gas, −∫Fg dX3, summed here
 // from the motion and the load laws (the program's own loads are never read). The trapezoid errs by
-// h³·|P''|/12 per step; a step across a gas switch is charged within 2.5·ΔFg·|ΔX3| (the mean of the
-// two sides, and the switch one step late, as both rigid models make it).
+// h³·|P''|/12 per step. The gas does its work piecewise: a step across a switch where the crank pin
+// crosses an axis is charged exactly, each side's force over its part of the piston's travel, as the
+// models locate the switch inside the step; across a turn of the crank's sense, where the piston
+// stands almost still, within ΔFg·|ΔX3|.
 struct Load {
     const char* name;
     const char* M0;
@@ -184,8 +241,16 @@ TEST_P(RigidBalanceTest, EnergyChangeIsTheWorkOfTheLoads) {
         if (pump > 1) quadrature += 2 * 2 * std::abs(p.power - 2 * last.power + beforeLast.power) * (p.t - last.t) / 12;
         work += (last.power + p.power) * (p.t - last.t) / 2;
         const double gasBefore = GasForce(m, last.fi, last.w), gasNow = GasForce(m, p.fi, p.w);
-        work -= (gasBefore + gasNow) / 2 * (p.x3 - last.x3);
-        if (gasBefore != gasNow) allowance += std::abs(gasNow - gasBefore) * 2.5 * std::abs(p.x3 - last.x3);
+        const double quarter = M_PI / 2, axis = std::floor(std::max(last.fi, p.fi) / quarter) * quarter;
+        if (gasBefore == gasNow) {
+            work -= gasBefore * (p.x3 - last.x3);
+        } else if (axis > std::min(last.fi, p.fi)) {
+            const double x3 = GeometryAt(m, axis).xB;
+            work -= gasBefore * (x3 - last.x3) + gasNow * (p.x3 - x3);
+        } else {
+            work -= (gasBefore + gasNow) / 2 * (p.x3 - last.x3);
+            allowance += std::abs(gasNow - gasBefore) * std::abs(p.x3 - last.x3);
+        }
         beforeLast = last;
         last = p;
         const double residual = (s.E - E0) - work;
@@ -271,7 +336,8 @@ TEST(RigidMethods, FirstKindMultipliersAreTheNewtonEulerJointForces) {
             s.Y(1) = fi, s.Y(2) = s.fi2, s.Y(3) = s.X2, s.Y(4) = s.Y2, s.Y(5) = s.X3;
             s.Y(6) = w, s.Y(7) = s.w2, s.Y(8) = s.VX2, s.Y(9) = s.VY2, s.Y(10) = s.VX3;
             s.T = 0;
-            DiffurFirstKind(s, MomentLaw::Constant);  // the gas test reads the pin RigidKinematics stored
+            HoldGasStroke(s, GasStrokeOfCrank(s, fi, w));  // the stroke of this state
+            DiffurFirstKind(s, MomentLaw::Constant);
             const JointForces f = RigidJointForces(m, fi, w);
             const double scale = math::hypot(f.F21X, f.F21Y) + math::hypot(f.F23X, f.F23Y);
             for (auto [model, exact] : {std::pair{s.F21X, f.F21X}, {s.F21Y, f.F21Y}, {s.F23X, f.F23X}, {s.F23Y, f.F23Y}}) {

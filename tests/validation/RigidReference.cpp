@@ -67,9 +67,23 @@ double TotalEnergy(const Mechanism& m, double fi, double w) {
     return ReducedInertia(m, fi).J * w * w / 2 + PotentialEnergy(m, fi);
 }
 
-double LoadMoment(const Mechanism& m, double fi, double w, double t) {
-    const double gas = GasForce(m, fi, w);
+namespace {
+
+// The loads and the motion with the gas force given, for the integration that holds it between
+// switches.
+double LoadMomentWithGas(const Mechanism& m, double fi, double t, double gas) {
     return ResistingMoment(m, t) + (gas == 0 ? 0 : gas * GeometryAt(m, fi).xB1);
+}
+double AccelerationWithGas(const Mechanism& m, double fi, double w, double t, double gas) {
+    const Inertia in = ReducedInertia(m, fi);
+    const double weights = (m.m1 + m.m2) * m.g * m.L1 * math::cos(fi) / 2;
+    return (-weights - LoadMomentWithGas(m, fi, t, gas) - in.dJ * w * w / 2) / in.J;
+}
+
+}  // namespace
+
+double LoadMoment(const Mechanism& m, double fi, double w, double t) {
+    return LoadMomentWithGas(m, fi, t, GasForce(m, fi, w));
 }
 
 double CrankAcceleration(const Mechanism& m, double fi, double w, double t) {
@@ -100,23 +114,52 @@ JointForces RigidJointForces(const Mechanism& m, double fi, double w, double t) 
 std::vector<Sample> Integrate(const Mechanism& m, double fi0, double w0, const std::vector<double>& times) {
     using State = std::array<double, 3>;  // fi, w and the work of the loads
     namespace odeint = boost::numeric::odeint;
-    const auto rhs = [&m](const State& x, State& dxdt, double t) {
+    // The gas force switches with the state. The integration holds it between switches, so that
+    // the stepper meets a smooth equation, and locates each switch by bisection on the stepper's
+    // dense output, where it starts anew with the force of the other side.
+    double gas = GasForce(m, fi0, w0);
+    const auto rhs = [&m, &gas](const State& x, State& dxdt, double t) {
         dxdt[0] = x[1];
-        dxdt[1] = CrankAcceleration(m, x[0], x[1], t);
-        dxdt[2] = -LoadMoment(m, x[0], x[1], t) * x[1];
+        dxdt[1] = AccelerationWithGas(m, x[0], x[1], t, gas);
+        dxdt[2] = -LoadMomentWithGas(m, x[0], t, gas) * x[1];
     };
-    std::vector<Sample> out;
-    out.reserve(times.size() + 1);
-    const auto observe = [&out](const State& x, double t) { out.push_back({t, x[0], x[1], x[2]}); };
+    auto stepper = odeint::make_dense_output(1e-12, 1e-12, odeint::runge_kutta_dopri5<State>());
+    const auto gasAt = [&m](const State& x) { return GasForce(m, x[0], x[1]); };
 
-    std::vector<double> grid;
-    grid.reserve(times.size() + 1);
-    grid.push_back(0.0);
-    grid.insert(grid.end(), times.begin(), times.end());
+    std::vector<Sample> out;
+    out.reserve(times.size());
+    std::size_t next = 0;  // the next time to sample
+    const auto sampleUpTo = [&](double until) {
+        for (; next < times.size() && times[next] <= until; ++next) {
+            State x{};
+            stepper.calc_state(times[next], x);
+            out.push_back({times[next], x[0], x[1], x[2]});
+        }
+    };
+    double t = 0;
     State x{fi0, w0, 0};
-    auto stepper = odeint::make_controlled(1e-12, 1e-12, odeint::runge_kutta_dopri5<State>());
-    odeint::integrate_times(stepper, rhs, x, grid.begin(), grid.end(), 1e-4, observe);
-    out.erase(out.begin());  // the start itself
+    for (; next < times.size() && times[next] <= 0; ++next) out.push_back({times[next], fi0, w0, 0});
+    stepper.initialize(x, t, 1e-4);
+    while (next < times.size()) {
+        const auto [from, to] = stepper.do_step(rhs);
+        if (gasAt(stepper.current_state()) == gas) {
+            sampleUpTo(to);
+            continue;
+        }
+        // the first time in the step at which the gas force is another
+        double lo = from, hi = to;
+        State at{};
+        for (int i = 0; i < 200 && lo < hi; ++i) {
+            const double mid = lo + (hi - lo) / 2;
+            if (mid == lo || mid == hi) break;
+            stepper.calc_state(mid, at);
+            (gasAt(at) == gas ? lo : hi) = mid;
+        }
+        sampleUpTo(hi);
+        stepper.calc_state(hi, at);
+        gas = gasAt(at);
+        stepper.initialize(at, hi, 1e-6);
+    }
     return out;
 }
 

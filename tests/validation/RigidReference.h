@@ -11,7 +11,8 @@
 //
 // the weights of crank and rod (both centres at height L1·sin(fi)/2), the resisting moment and the
 // generalised force of the gas: Fg pushes the piston pin at xB towards the pivot, so it does the work
-// −Fg·dxB. It is integrated by Boost.Odeint's controlled Dormand-Prince 5 at tolerances of 1e-12.
+// −Fg·dxB. It is integrated by Boost.Odeint's Dormand-Prince 5 with dense output at tolerances of
+// 1e-12; the gas force is held between its switches, each located by bisection on the dense output.
 
 #include <vector>
 
