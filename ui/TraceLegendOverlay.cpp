@@ -48,8 +48,9 @@ void TraceLegendOverlay::paintLegend(QPainter& p) const {
     font.setPixelSize(kSketchTextPixels);
     p.setFont(font);
     QtSketchPainter painter(p);
-    drawTraceLegend(painter, {width() - kTraceLegendWidth - kMargin, kMargin}, rows);
+    // the names first: the legend's panel covers those of traces that end under it, as it covers the traces
     drawTraceEnds(painter, {0, 0}, width(), height(), ends_());
+    drawTraceLegend(painter, {width() - kTraceLegendWidth - kMargin, kMargin}, rows);
 }
 
 void TraceLegendOverlay::paintEvent(QPaintEvent*) {

@@ -119,8 +119,9 @@ std::string TraceLegendSvg(const std::vector<TraceLegendRow>& rows, const std::v
     constexpr double kMargin = 2;  // from the picture's edges, as the window's overlay
     SvgPainter p;
     p.out = pictureSvgStart(width, height);
-    drawTraceLegend(p, {width - kTraceLegendWidth - kMargin, kMargin}, rows);
+    // the names first: the legend's panel covers those of traces that end under it, as it covers the traces
     drawTraceEnds(p, {0, 0}, width, height, ends);
+    drawTraceLegend(p, {width - kTraceLegendWidth - kMargin, kMargin}, rows);
     p.out += "</svg>";
     return p.out;
 }
