@@ -228,16 +228,22 @@ async function assertSameTexts(page, ref) {
   assert.deepEqual(differ, [], 'boxes whose text differs from the desktop program\'s');
 }
 
-// A file the page downloads, once it is there whole.
+// A file the page downloads, once it is there whole: under its own name, not empty (the browser may
+// make the file before it writes it), and of the same size at two looks 50 ms apart.
 async function downloaded(w, what, timeout = 20000) {
   const start = Date.now();
+  let lastSize = -1;
   for (;;) {
     const names = fs.readdirSync(w.downloads).filter((n) => !n.endsWith('.crdownload'));
     if (names.length) {
       const file = path.join(w.downloads, names[0]);
-      const bytes = fs.readFileSync(file);
-      fs.rmSync(file);
-      return { name: names[0], bytes };
+      const size = fs.statSync(file).size;
+      if (size > 0 && size === lastSize) {
+        const bytes = fs.readFileSync(file);
+        fs.rmSync(file);
+        return { name: names[0], bytes };
+      }
+      lastSize = size;
     }
     if (Date.now() - start > timeout) throw new Error(`no download of ${what} within ${timeout} ms`);
     await new Promise((r) => setTimeout(r, 50));
