@@ -150,7 +150,10 @@ void AdvanceSweep(Sim& sim) {
     DrawChartGrid(sim.Picture2);
 }
 
-RunEnd RunPasses(Sim& sim, Handler& armed) {
+// Kept out of RunSolver: the web build carries exceptions through JavaScript, and every call made
+// straight from the function that catches goes through it: inlined there, every pass's calls did
+// (the page ran 12 % slower).
+[[gnu::noinline]] RunEnd RunPasses(Sim& sim, Handler& armed) {
     SimState& s = sim.s;
     WindowSelections selected = ReadWindowSelections(sim);
     // the model time as the passes since the last turn of the pump began (a run nested in the pump
