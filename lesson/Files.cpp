@@ -25,15 +25,17 @@ namespace {
 volatile std::sig_atomic_t g_interrupt = 0;
 bool g_guarded = false;
 
-// the temporary being written, for a handler that must remove it before the program ends
-char g_temporary[PATH_MAX + 1] = {};
+// the temporary being written (its folder's descriptor and its name), for a handler that must
+// remove it before the program ends
+char g_temporary[NAME_MAX + 1] = {};
+volatile std::sig_atomic_t g_temporaryFolder = -1;
 volatile std::sig_atomic_t g_temporaryActive = 0;
 
 void recordSignal(int signo) { g_interrupt = signo; }
 
 // Without an InterruptGuard, a signal that ends the program first removes the temporary.
 void removeTemporaryAndDie(int signo) {
-    if (g_temporaryActive) ::unlink(g_temporary);
+    if (g_temporaryActive) ::unlinkat(g_temporaryFolder, g_temporary, 0);
     ::signal(signo, SIG_DFL);
     ::raise(signo);
 }
@@ -52,8 +54,9 @@ struct sigaction handler(void (*f)(int), int flags = 0) {
 // The signal handling of one atomic write, put back when it ends.
 class TemporaryScope {
 public:
-    explicit TemporaryScope(const std::string& path) {
-        std::strncpy(g_temporary, path.c_str(), PATH_MAX);
+    TemporaryScope(int folder, const std::string& name) {
+        std::strncpy(g_temporary, name.c_str(), NAME_MAX);
+        g_temporaryFolder = folder;
         g_temporaryActive = 1;
         if (g_guarded) return;
         for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
@@ -159,14 +162,36 @@ std::optional<std::string> readRegular(int fd, std::string& bytes) {
     return std::nullopt;
 }
 
+// The reasons of the writer's own, beside the system's.
+constexpr std::string_view kNoReader = "у канала нет читающей стороны";
+constexpr std::string_view kSwapped = "файл подменён во время записи";
+constexpr std::string_view kDanglingLink = "символьная ссылка ведёт к несуществующему файлу";
+constexpr std::string_view kForeignLink = "символьная ссылка принадлежит другому пользователю: по ней не записываю";
+constexpr std::string_view kSocket = "это сокет, а не файл";
+constexpr std::string_view kNoTerminal = "устройство недоступно (например, терминал без управляющего терминала)";
+constexpr int kMostLinks = 40;  // as the kernel follows them
+
+std::string noTemporary(const std::string& folder) { return "не удалось создать временный файл в папке «" + folder + "»"; }
+
+// A name in a folder held open: every check and every change below goes through the folder's
+// descriptor and that one name, so no path is looked up twice and a swap of a folder or a link
+// between the check and the change cannot redirect the change elsewhere.
+struct Entry {
+    Fd folder;
+    std::string folderName;  // for messages
+    std::string name;
+};
+
 // A device, FIFO or terminal: opened as it is, never created, truncated or replaced. A FIFO without
 // a reader is an error at once rather than a wait.
-std::optional<std::string> writeInPlace(const std::string& path, const Producer& produce) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) return errno == ENXIO ? "у канала нет читающей стороны" : reason(errno);
+std::optional<std::string> writeInPlace(const Entry& at, const struct stat& seen, const Producer& produce) {
+    if (S_ISSOCK(seen.st_mode)) return std::string(kSocket);
+    Fd fd(::openat(at.folder.get(), at.name.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0 && errno == ENXIO) return std::string(S_ISFIFO(seen.st_mode) ? kNoReader : kNoTerminal);
+    if (fd.get() < 0) return reason(errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return reason(errno);
-    if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return "файл подменён во время записи";
+    if ((st.st_mode & S_IFMT) != (seen.st_mode & S_IFMT)) return std::string(kSwapped);
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     if (const int e = produceOnto(fd.get(), produce)) return describe(e);
@@ -174,24 +199,29 @@ std::optional<std::string> writeInPlace(const std::string& path, const Producer&
     return std::nullopt;
 }
 
-bool sameInode(int fd, const std::string& path) {
+bool sameInode(int fd, int folder, const std::string& name) {
     struct stat a {}, b {};
-    return ::fstat(fd, &a) == 0 && ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return ::fstat(fd, &a) == 0 && ::fstatat(folder, name.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0 && a.st_dev == b.st_dev
+           && a.st_ino == b.st_ino;
 }
 
 // Temporaries of earlier writes to the same target whose writer is gone (no one holds their lock).
-void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
+void removeStaleTemporaries(int folder, const std::string& prefix) {
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    DIR* dir = ::fdopendir(listing);
+    if (!dir) {
+        ::close(listing);
+        return;
+    }
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string path = folder + "/" + name;
-        Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        Fd fd(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         struct stat st {};
         if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a write in progress
-        if (sameInode(fd.get(), path)) ::unlink(path.c_str());
+        if (sameInode(fd.get(), folder, name)) ::unlinkat(folder, name.c_str(), 0);
     }
     ::closedir(dir);
 }
@@ -204,44 +234,74 @@ std::string randomSuffix() {
     return s;
 }
 
-// `target` is the resolved path; `old` the file it replaces, if any.
-std::optional<std::string> writeAtomically(const std::string& target, const struct stat* old,
-                                           const Producer& produce) {
-    const auto slash = target.rfind('/');
-    const std::string folder = slash == 0 ? "/" : target.substr(0, slash);
-    const std::string prefix = TemporaryPrefix(target.substr(slash + 1));
+// The temporary's name in the folder, removed on every way out but the rename.
+class Temporary {
+public:
+    explicit Temporary(int folder) : folder_(folder) {}
+    ~Temporary() {
+        if (!name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    void hold(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return name_; }
+    void renamed() { name_.clear(); }
+
+private:
+    int folder_;
+    std::string name_;
+};
+
+// Replaces the entry `at.name` (a regular file, `old`, or nothing) by a temporary written beside it.
+// The temporary is made by this program (O_EXCL, never through a link), given the old file's owner
+// and mode through its descriptor, and renamed onto the one name in the folder held open: whatever
+// another user puts under that name meanwhile is only that entry replaced, and no other file's
+// owner, mode or bytes change.
+std::optional<std::string> writeAtomically(const Entry& at, const struct stat* old, const Producer& produce) {
+    const int folder = at.folder.get();
+    const std::string prefix = TemporaryPrefix(at.name);
     removeStaleTemporaries(folder, prefix);
 
-    std::string temporary;
+    Temporary temporary(folder);
     Fd fd;
+    // made private when it replaces a file, and given that file's mode once its owner is set
+    const mode_t mode = old ? 0600 : 0666;
     for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
-        temporary = folder + (folder == "/" ? "" : "/") + prefix + randomSuffix();
-        fd.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (fd.get() < 0 && errno != EEXIST) return "не удалось создать временный файл в папке «" + folder + "»: " + reason(errno);
+        const std::string name = prefix + randomSuffix();
+        fd.reset(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (fd.get() < 0 && errno != EEXIST) return noTemporary(at.folderName) + ": " + reason(errno);
         if (fd.get() < 0) continue;
+        temporary.hold(name);
         // locked while written; one removed in the instant before the lock was taken is made again
-        if (::flock(fd.get(), LOCK_EX) != 0 || !sameInode(fd.get(), temporary)) fd.reset();
+        if (::flock(fd.get(), LOCK_EX) != 0 || !sameInode(fd.get(), folder, name)) {
+            fd.reset();
+            temporary.renamed();  // not ours to remove any more
+        }
     }
-    if (fd.get() < 0) return "не удалось создать временный файл в папке «" + folder + "»";
+    if (fd.get() < 0) return noTemporary(at.folderName);
 
-    TemporaryScope scope(temporary);
-    auto fail = [&](const std::string& why) {
-        ::unlink(temporary.c_str());
-        return why;
-    };
+    TemporaryScope scope(folder, temporary.name());
     if (old) {
         if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) && ::fchown(fd.get(), old->st_uid, old->st_gid) != 0
             && old->st_uid != ::geteuid())
-            return fail("владельца файла не сохранить: " + reason(errno));
-        if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return fail("права доступа файла не сохранить: " + reason(errno));
+            return "владельца файла не сохранить: " + reason(errno);
+        if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return "права доступа файла не сохранить: " + reason(errno);
     }
-    if (const int e = produceOnto(fd.get(), produce)) return fail(describe(e));
-    if (::fsync(fd.get()) != 0) return fail(reason(errno));
-    if (g_interrupt) return fail(interruptedReason());
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("файл не заменён: " + reason(errno));
+    if (const int e = produceOnto(fd.get(), produce)) return describe(e);
+    if (::fsync(fd.get()) != 0) return reason(errno);
+    if (g_interrupt) return interruptedReason();
+    if (::renameat(folder, temporary.name().c_str(), folder, at.name.c_str()) != 0) return "файл не заменён: " + reason(errno);
+    temporary.renamed();
     ::close(fd.release());
-    if (Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.get() >= 0) ::fsync(dir.get());
+    ::fsync(folder);
     return std::nullopt;
+}
+
+// "a/b/c" as the folder "a/b" and the name "c"; a name alone is in ".", one under the root in "/".
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
 }  // namespace
@@ -393,28 +453,39 @@ std::optional<std::string> WriteOutputFile(const std::string& path, const Produc
         return std::nullopt;
     }
     if (path.empty()) return reason(ENOENT);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    // the name, then each link it leads through: a link is read once and never looked up again
+    std::string current = path;
+    Fd linkFolder;  // the folder of the link that gave `current`, where a relative one starts
+    for (int hop = 0;; ++hop) {
+        if (current.back() == '/') current += ".";  // a name that must be a folder
+        auto [folderName, name] = splitPath(current);
+        Entry at;
+        at.folder.reset(::openat(linkFolder.get() >= 0 ? linkFolder.get() : AT_FDCWD, folderName.c_str(),
+                                 O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+        if (at.folder.get() < 0) return "нет папки «" + folderName + "»: " + reason(errno);
+        at.folderName = folderName;
+        at.name = name;
+        if (name == "." || name == "..") return reason(EISDIR);
+        struct stat st {};
+        if (::fstatat(at.folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) return reason(errno);
+            if (hop > 0) return std::string(kDanglingLink);
+            return writeAtomically(at, nullptr, produce);
+        }
         if (S_ISDIR(st.st_mode)) return reason(EISDIR);
-        if (!S_ISREG(st.st_mode)) return writeInPlace(path, produce);
-        char* resolved = ::realpath(path.c_str(), nullptr);
-        if (!resolved) return reason(errno);
-        const std::string target = resolved;
-        std::free(resolved);
-        return writeAtomically(target, &st, produce);
+        if (S_ISREG(st.st_mode)) return writeAtomically(at, &st, produce);
+        if (!S_ISLNK(st.st_mode)) return writeInPlace(at, st, produce);
+        // a link another user made is not followed: as root in that user's folder it could lead anywhere
+        if (st.st_uid != ::geteuid() && st.st_uid != 0) return std::string(kForeignLink);
+        if (hop == kMostLinks) return reason(ELOOP);
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlinkat(at.folder.get(), name.c_str(), target.data(), target.size());
+        if (n < 0) return reason(errno);
+        if (n == 0 || static_cast<std::size_t>(n) >= target.size()) return reason(ENAMETOOLONG);
+        target.resize(static_cast<std::size_t>(n));
+        current = target;
+        linkFolder.reset(at.folder.release());
     }
-    if (errno != ENOENT) return reason(errno);
-    if (::lstat(path.c_str(), &st) == 0) return "символьная ссылка ведёт к несуществующему файлу";
-    if (path.back() == '/') return reason(EISDIR);
-    const auto slash = path.rfind('/');
-    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name == "." || name == "..") return reason(EISDIR);
-    char* resolved = ::realpath(parent.c_str(), nullptr);
-    if (!resolved) return "нет папки «" + parent + "»: " + reason(errno);
-    const std::string folder = resolved;
-    std::free(resolved);
-    return writeAtomically(folder + (folder == "/" ? "" : "/") + name, nullptr, produce);
 }
 
 std::optional<std::string> WriteOutputFile(const std::string& path, const std::string& bytes) {

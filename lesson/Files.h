@@ -6,13 +6,18 @@
 // socket is refused.
 //
 // Writing: "-" and /dev/stdout are standard output, /dev/stderr, /dev/fd/N and /proc/self/fd/N the
-// program's own descriptors, written as they are open (appending after the shell's ">>"). A target that exists and is not a regular file (a device, a
-// FIFO, a terminal) is written in place, never replaced. A regular file, new or existing, is written
-// whole or not at all: into a temporary file beside the file the path resolves to (through every
-// symbolic link), with the old file's permissions and owner, then renamed over it. The temporary is
-// named ".NAME.vendrimar-XXXXXX" and locked while it is written; one left by a killed program is
-// unlocked, so the next write to the same target removes it. Every failure leaves the target as it
-// was and no temporary behind.
+// program's own descriptors, written as they are open (appending after the shell's ">>"). Any other
+// path is taken apart into a folder, opened once, and a name in it; everything after goes through
+// that folder's descriptor and that name (fstatat without following, openat, renameat), so no check
+// and its use can be separated by a swap of a folder or a link. A symbolic link is followed (read
+// once, its target taken apart the same way, at most 40 of them) when this user or root made it; a
+// link another user made is refused, as one to nothing is. A target that is not a regular file (a
+// device, a FIFO, a terminal) is written in place, never replaced. A regular file, new or existing, is
+// written whole or not at all: into a temporary file beside it, given the old file's owner and mode
+// through its own descriptor (or refused when they cannot be kept), then renamed onto the name. The
+// temporary is named ".NAME.vendrimar-XXXXXX" and locked while it is written; one left by a killed
+// program is unlocked, so the next write to the same target removes it. Every failure leaves the
+// target as it was and no temporary behind.
 
 #include <sys/types.h>
 
