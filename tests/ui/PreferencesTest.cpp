@@ -78,6 +78,30 @@ private slots:
         }
     }
 
+    // the values are text the program reads itself: what another reader would take for a serialised
+    // value (and abort on) is a value the program does not know, and a save keeps the line as it was
+    void aSerialisedValueIsOnlyText_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("scale, type A") << QByteArray("scale=@Variant(\\0\\0\\0A\\0\\0\\0\\0\\0)");
+        QTest::newRow("pace, type A") << QByteArray("pace=@Variant(\\0\\0\\0A\\0\\0\\0\\0\\0)");
+        QTest::newRow("scale, type E") << QByteArray("scale=@Variant(\\0\\0\\0E\\0\\0\\0\\0\\0)");
+        QTest::newRow("pace, type J") << QByteArray("pace=@Variant(\\0\\0\\0J\\0\\0\\0\\0\\0)");
+        QTest::newRow("language, a byte array") << QByteArray("language=@ByteArray(en)");
+    }
+    void aSerialisedValueIsOnlyText() {
+        QFETCH(QByteArray, line);
+        const QString path = file(QStringLiteral("serialised.conf"));
+        write(path, "[General]\n" + line + "\n");
+        const Preferences p = LoadPreferences(path);
+        QVERIFY(!p.pace && !p.scale && !p.scaleFit && !p.language);
+        QVERIFY(SaveScale(path, 2, false));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray kept = f.readAll();
+        QVERIFY2(kept.contains(line.startsWith("scale") ? "scale=2" : line), kept.constData());
+        QCOMPARE(LoadPreferences(path).scale, std::optional<double>(2));
+    }
+
     // the pace chosen in the menu is told to the program, which stores it; a window left alone
     // tells nothing
     void thePaceChosenInTheMenuIsTold() {
