@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QSize>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
@@ -200,6 +201,15 @@ CommandLine experimentLine(const QCommandLineParser& parser, const Options& opti
     return line;
 }
 
+// An argument's bytes as text, a leading byte-order mark kept as the character it is: skipped, as
+// QString::fromUtf8 skips it, "\xEF\xBB\xBF--output" would be an option to the parser and a file
+// name to the reader of the bytes below. Each argument is whole: an incomplete sequence at its end is
+// a character that is not valid, not one held back for more bytes.
+QString bytesAsText(const std::string& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -307,7 +317,7 @@ QString unknownLanguageLine(const QString& code) {
 // "--name=VALUE", the same with one dash, positional arguments, and all after "--" positional.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     QStringList decoded;
-    for (const std::string& a : arguments) decoded << QString::fromStdString(a);
+    for (const std::string& a : arguments) decoded << bytesAsText(a);
     CommandLine line = parseCommandLine(decoded);
     const bool runsAFile = line.action == CommandLine::Action::Batch || line.action == CommandLine::Action::Compare ||
                            line.action == CommandLine::Action::Sweep || line.action == CommandLine::Action::Convergence;

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 #include "ui/CommandLine.h"
@@ -135,6 +137,27 @@ private slots:
         QCOMPARE(line.progress, progress);
     }
 
+    // bytes the decoder could take for something else are refused as they are, not read as an option
+    // by one reader and as a name by the other (a run that wrote elsewhere and reported success)
+    void oddBytesAreTakenAlikeByBothReaders_data() {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a byte-order mark before an option")
+            << QByteArrayList{"--batch", "s.txt", "--seconds", "0.01", "ï»¿--output", "out.csv"}
+            << QString::fromUtf8("лишний аргумент");
+        QTest::newRow("an incomplete sequence ending an option")
+            << QByteArrayList{"-batch=-", "-seconds=2", "-outputÈ", "-"} << QString::fromUtf8("неизвестный параметр");
+    }
+    void oddBytesAreTakenAlikeByBothReaders() {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QString, named);
+        std::vector<std::string> raw;
+        for (const QByteArray& a : arguments) raw.push_back(a.toStdString());
+        const CommandLine line = parseCommandLine(raw);
+        QCOMPARE(line.action, Action::UsageError);
+        QVERIFY2(line.error.contains(named), qPrintable(line.error));
+    }
+
     void helpAndVersionWinOverTheRest_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Action>("action");
@@ -240,6 +263,30 @@ private slots:
         if (status == 1) QCOMPARE(errLines.size(), 1);  // Qt's own complaints are held back
         if (status == 2 && !arguments.contains(QStringLiteral("--batch"))) QCOMPARE(errLines.value(1), usageLine());
         if (arguments.contains(QStringLiteral("--batch"))) QVERIFY(errLines.size() <= 1);  // one line, no usage
+    }
+
+    // a settings file crafted to hold serialised values is read before any application object exists:
+    // the program still starts (and says there is no display), whatever the value's type
+    void aCraftedSettingsFileDoesNotStopTheStart_data() {
+        QTest::addColumn<QByteArray>("line");
+        for (const char* key : {"scale", "pace"})
+            for (const char type : {'A', 'E', 'J'})
+                QTest::addRow("%s, type %c", key, type)
+                    << QByteArray(key) + "=@Variant(\\0\\0\\0" + type + "\\0\\0\\0\\0\\0)";
+    }
+    void aCraftedSettingsFileDoesNotStopTheStart() {
+        QFETCH(QByteArray, line);
+        QTemporaryDir config;
+        QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("vendrimar"))));
+        QFile file(config.filePath(QStringLiteral("vendrimar/vendrimar.conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + line + "\n");
+        file.close();
+        QProcessEnvironment env = withoutDisplay();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        const Outcome got = runProgram({}, env);
+        QCOMPARE(got.status, 1);
+        QVERIFY2(got.err.startsWith(QString::fromUtf8("vendrimar: нет дисплея для окна")), qPrintable(got.err));
     }
 
     void versionIsTheProjects() {
