@@ -12,6 +12,7 @@
 #include "lesson/DataTable.h"
 #include "lesson/HeadlessSurface.h"
 #include "lesson/HeadlessWindow.h"
+#include "lesson/MessageLine.h"
 #include "lesson/ProgressBar.h"
 #include "lesson/RunBound.h"
 #include "lesson/RunRecording.h"
@@ -22,6 +23,8 @@ namespace vendrimar::lesson {
 namespace {
 
 constexpr std::string_view kInputError = "Введите правильно данные";
+
+constexpr std::string_view kStandardOutput = "стандартный вывод";
 
 std::string quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
 
@@ -54,7 +57,7 @@ std::string culprit(WindowOps& window) {
 }  // namespace
 
 std::optional<SetUpForRun> ReadSetUpForRun(const std::string& path, std::ostream& err) {
-    auto say = [&](const std::string& message) { err << kMessagePrefix << message << '\n' << std::flush; };
+    auto say = [&](const std::string& message) { err << kMessagePrefix << EscapedForTerminal(message) << '\n' << std::flush; };
     FileBytes file = ReadInputFile(path);
     if (file.failure) {
         say(SetUpErrorLine(path, {0, *file.failure}));
@@ -69,14 +72,15 @@ std::optional<SetUpForRun> ReadSetUpForRun(const std::string& path, std::ostream
 }
 
 int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, Progress progress) {
-    auto say = [&](const std::string& message) { err << kMessagePrefix << message << '\n' << std::flush; };
+    auto say = [&](const std::string& message) { err << kMessagePrefix << EscapedForTerminal(message) << '\n' << std::flush; };
     const auto read = ReadSetUpForRun(request.setUpFile, err);
     if (!read) return kBatchBadInput;
     const LessonSetUp& setUp = read->setUp;
     const bool toStandardOutput = !request.output || *request.output == "-";
-    if (!toStandardOutput && read->identity && IdentityOf(*request.output) == read->identity) {
-        say("--output " + quoted(*request.output) + " - это сам файл параметров " + quoted(request.setUpFile)
-            + ": расчёт не начат, файл не тронут");
+    // by any name, standard output opened onto it by the shell included
+    if (read->identity && IdentityOf(request.output.value_or("-")) == read->identity) {
+        say((toStandardOutput ? std::string(kStandardOutput) : "--output " + quoted(*request.output))
+            + " - это сам файл параметров " + quoted(request.setUpFile) + ": расчёт не начат, файл не тронут");
         return kBatchBadInput;
     }
     if (const auto refusal = RunBoundRefusal(setUp, {.seconds = request.seconds})) {  // the recording is bounded

@@ -9,6 +9,7 @@
 #include "core/Parameters.h"
 #include "lesson/Batch.h"
 #include "lesson/Files.h"
+#include "lesson/MessageLine.h"
 #include "lesson/RunBound.h"
 
 namespace vendrimar::lesson {
@@ -170,7 +171,7 @@ std::optional<std::string> CompareRefusal(const LessonSetUp& setUp, double secon
 }
 
 int RunCompare(const CompareRequest& request, std::ostream& out, std::ostream& err) {
-    auto say = [&](const std::string& message) { err << kMessagePrefix << message << '\n' << std::flush; };
+    auto say = [&](const std::string& message) { err << kMessagePrefix << EscapedForTerminal(message) << '\n' << std::flush; };
     const auto read = ReadSetUpForRun(request.setUpFile, err);
     if (!read) return kBatchBadInput;
     const LessonSetUp& setUp = read->setUp;
@@ -179,8 +180,11 @@ int RunCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
             " режим test, а методы сравниваются в режиме solution");
         return kBatchBadInput;
     }
-    if (request.output && read->identity && IdentityOf(*request.output) == read->identity) {
-        say("--output " + std::string(quoted(*request.output)) + " - это сам файл параметров: расчёт не начат, файл не тронут");
+    // the table goes to standard output, the CSV where --output says: neither may be the set-up
+    for (const std::optional<std::string>& onto : {std::optional<std::string>("-"), request.output}) {
+        if (!onto || !read->identity || IdentityOf(*onto) != read->identity) continue;
+        say((*onto == "-" ? std::string("стандартный вывод") : "--output " + std::string(quoted(*onto)))
+            + " - это сам файл параметров: расчёт не начат, файл не тронут");
         return kBatchBadInput;
     }
     if (const auto refusal = CompareRefusal(setUp, request.seconds, kSecondsOption)) {

@@ -425,9 +425,15 @@ FileBytes ReadInputFile(const std::string& path) {
     return file;
 }
 
+std::optional<int> ownDescriptor(const std::string& path);
+
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (const auto fd = ownDescriptor(path)) {
+        if (::fstat(*fd, &st) != 0) return std::nullopt;
+    } else if (::stat(path.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
     return FileIdentity{st.st_dev, st.st_ino};
 }
 

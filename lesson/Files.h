@@ -48,7 +48,8 @@ struct FileBytes {
 };
 FileBytes ReadInputFile(const std::string& path);
 
-// The file a path names, through its links; nothing when it does not exist.
+// The file a path names, through its links ("-" and the program's own descriptors: the file the
+// descriptor has open, as the shell's ">" or ">>" opened it); nothing when it does not exist.
 std::optional<FileIdentity> IdentityOf(const std::string& path);
 
 // An output stream onto a file descriptor that keeps the first error of its writes (errno).

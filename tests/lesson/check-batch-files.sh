@@ -51,6 +51,38 @@ expect 2 "output that is the set-up" "$program" --batch setup.txt --seconds 0,01
 cmp -s setup.txt "$sample" || fail "the set-up was changed"
 one_line "output that is the set-up"
 
+# standard output appended to the set-up by the shell: refused as --output onto it is
+for how in "--batch:--output -" "--batch:" "--compare:"; do
+  command=${how%%:*} option=${how#*:}
+  cp "$sample" onto.txt
+  # shellcheck disable=SC2086  # the option's two words
+  expect 2 "$command ${option:-without --output} >> the set-up" sh -c \
+    '"$0" "$1" onto.txt --seconds 0,01 $2 >>onto.txt' "$program" "$command" "$option"
+  cmp -s onto.txt "$sample" || fail "$command $option: the set-up was appended to"
+  grep -q 'стандартный вывод - это сам файл параметров' err.txt || fail "$command $option >>: $(cat err.txt)"
+  one_line "$command $option >> the set-up"
+done
+
+# names with a line break and a terminal's escape sequence are shown escaped, on one line
+odd=$(printf 'a\nb\033[31m.txt')
+expect 2 "a set-up name with a line break and an escape" "$program" --batch "$odd" --seconds 0,01
+one_line "a set-up name with a line break and an escape"
+grep -qF 'a\nb\x1b[31m.txt' err.txt || fail "the name was not escaped: $(od -c err.txt | head -3)"
+expect 1 "an output name with them" "$program" --batch setup.txt --seconds 0,01 --output "$odd/x.csv"
+one_line "an output name with them"
+grep -qF 'a\nb\x1b[31m.txt' err.txt || fail "the output's name was not escaped: $(od -c err.txt | head -3)"
+
+# a socket and a terminal that cannot be opened each say what they are
+if command -v python3 >/dev/null; then
+  python3 -c 'import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' sock
+  expect 1 "a socket as the output" "$program" --batch setup.txt --seconds 0,01 --output sock
+  grep -q 'это сокет, а не файл' err.txt || fail "socket: $(cat err.txt)"
+fi
+if ! (exec </dev/tty) 2>/dev/null; then
+  expect 1 "/dev/tty without a terminal" setsid "$program" --batch setup.txt --seconds 0,01 --output /dev/tty
+  grep -q 'устройство недоступно' err.txt || fail "/dev/tty: $(cat err.txt)"
+fi
+
 mkfifo fifo.txt
 start=$SECONDS
 expect 2 "a FIFO nobody writes" timeout 10 "$program" --batch fifo.txt --seconds 0,01
