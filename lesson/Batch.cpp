@@ -1,6 +1,8 @@
 #include "lesson/Batch.h"
 
+#include <algorithm>
 #include <csignal>
+#include <new>
 #include <limits>
 #include <ostream>
 #include <variant>
@@ -43,13 +45,39 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
-// The box Start could not read, as a conversion error: the first in its order whose text is no number.
-std::string culprit(WindowOps& window) {
+std::string named(const Parameter& p, std::string_view text) {
+    return ": поле " + quoted(p.label) + " (ключ " + quoted(p.key) + ") = " + quoted(text);
+}
+
+// Whether Start takes the set-up's boxes; a run it begins ends at its first update.
+bool startTakes(const LessonSetUp& setUp, bool fourMethods) {
+    HeadlessWindow window;
+    window.fourMethods = fourMethods;
+    window.apply(setUp);
+    HeadlessSurface mechanismView(kMechanismViewWidth, kMechanismViewHeight);
+    HeadlessSurface oscillogram(kOscillogramWidth, kOscillogramHeight);
+    Sim sim(window, mechanismView, oscillogram);
+    Load(sim);
+    window.onPump = [] { return false; };
+    Start(sim);
+    return std::find(window.messages.begin(), window.messages.end(), kInputError) == window.messages.end();
+}
+
+// The box Start could not read: the first in its order whose text is no number; else the first whose
+// number Start's arithmetic refuses (m1 = 1E308, L2 = 0): the one that, put back to its default
+// alone, lets Start through. Nothing when no one box is to blame.
+std::string culprit(WindowOps& window, const LessonSetUp& setUp, bool fourMethods) {
     for (const Parameter& p : kParameters) {
         const std::string_view text = window.text(p.box);
         const bool ok = p.conversion == Conversion::Counter ? parseInt16(text).has_value() : parseReal(text).has_value();
-        if (!ok)
-            return ": поле " + quoted(p.label) + " (ключ " + quoted(p.key) + ") = " + quoted(text);
+        if (!ok) return named(p, text);
+    }
+    const LessonSetUp defaults = DefaultSetUp();
+    for (std::size_t i = 0; i < kParameters.size(); ++i) {
+        if (setUp.text[i] == defaults.text[i]) continue;
+        LessonSetUp trial = setUp;
+        trial.text[i] = defaults.text[i];
+        if (startTakes(trial, fourMethods)) return named(kParameters[i], setUp.text[i]);
     }
     return {};
 }
@@ -71,7 +99,9 @@ std::optional<SetUpForRun> ReadSetUpForRun(const std::string& path, std::ostream
     return SetUpForRun{std::get<LessonSetUp>(std::move(parsed)), file.identity};
 }
 
-int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, Progress progress) {
+namespace {
+
+int runBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, Progress progress) {
     auto say = [&](const std::string& message) { err << kMessagePrefix << EscapedForTerminal(message) << '\n' << std::flush; };
     const auto read = ReadSetUpForRun(request.setUpFile, err);
     if (!read) return kBatchBadInput;
@@ -136,7 +166,7 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
         }
     }
     for (const std::string& message : window.messages) {
-        say(oneLine(message) + (message == kInputError ? culprit(window) : std::string()));
+        say(oneLine(message) + (message == kInputError ? culprit(window, setUp, window.fourMethods) : std::string()));
         status = kBatchRunFailed;
     }
     if (interrupted) {
@@ -147,6 +177,19 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
         status = kBatchRunFailed;
     }
     return status;
+}
+
+}  // namespace
+
+// Out of memory anywhere (the recording, a row, the CSV) ends the command with its message: the
+// writer's temporary is removed as the exception leaves it, so the old file is kept.
+int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, Progress progress) {
+    try {
+        return runBatch(request, out, err, progress);
+    } catch (const std::bad_alloc&) {
+        err << kMessagePrefix << kOutOfMemory << '\n' << std::flush;
+        return kBatchRunFailed;
+    }
 }
 
 }  // namespace vendrimar::lesson

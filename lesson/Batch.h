@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "lesson/Files.h"
 #include "lesson/SetUp.h"
@@ -25,6 +26,8 @@ struct BatchRequest {
 inline constexpr int kBatchOk = 0, kBatchRunFailed = 1, kBatchBadInput = 2;
 
 inline constexpr const char* kMessagePrefix = "vendrimar: ";
+// A command that ran out of memory ends with this (exit 1); its output file is left as it was.
+inline constexpr std::string_view kOutOfMemory = "не хватило памяти: расчёт прерван, файл вывода не тронут";
 
 enum class Progress { Off, Bar, Lines };  // a bar redrawn in place on a terminal, or a line per step
 

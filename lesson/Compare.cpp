@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <ostream>
 #include <thread>
 
@@ -170,7 +171,21 @@ std::optional<std::string> CompareRefusal(const LessonSetUp& setUp, double secon
     return RunBoundRefusal(setUp, {.seconds = seconds, .bytesPerUpdate = kSeriesBytesPerUpdate, .naming = naming});
 }
 
+namespace {
+int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& err);
+}  // namespace
+
 int RunCompare(const CompareRequest& request, std::ostream& out, std::ostream& err) {
+    try {
+        return runCompare(request, out, err);
+    } catch (const std::bad_alloc&) {
+        err << kMessagePrefix << kOutOfMemory << '\n' << std::flush;
+        return kBatchRunFailed;
+    }
+}
+
+namespace {
+int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& err) {
     auto say = [&](const std::string& message) { err << kMessagePrefix << EscapedForTerminal(message) << '\n' << std::flush; };
     const auto read = ReadSetUpForRun(request.setUpFile, err);
     if (!read) return kBatchBadInput;
@@ -213,5 +228,7 @@ int RunCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
     }
     return status;
 }
+
+}  // namespace
 
 }  // namespace vendrimar::lesson
