@@ -207,6 +207,38 @@ TEST_F(Batch, RefusesBeforeTheRunWhatWouldLoseDataOrNeverEnd) {
     EXPECT_EQ(run(tiny, 1e-25), kBatchOk);
 }
 
+// A number Start's arithmetic refuses (not a text that is no number): the batch's message names
+// its box and key, the window's stays "Введите правильно данные".
+TEST_F(Batch, AValueStartRefusesIsNamed) {
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {{"m1", "1E308"}, {"L2", "0"},    {"L2", "1E-300"}, {"kF", "1E308"},
+                 {"kj", "-1E308"}, {"fi10", "1E308"}, {"Mx", "0"},    {"Mx", "1E-308"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        LessonSetUp s = DefaultSetUp();
+        for (std::size_t i = 0; i < kParameters.size(); ++i)
+            if (kParameters[i].key == c.key) s.text[i] = c.text;
+        EXPECT_EQ(run(setUpFile(s), 1), kBatchRunFailed);
+        EXPECT_NE(err.str().find(std::string("vendrimar: Введите правильно данные: поле «")), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(std::string("(ключ «") + c.key + "») = «" + c.text + "»\n"), std::string::npos)
+            << err.str();
+    }
+}
+
+// A set-up one byte over the bound is refused as too large, not read up to the bound and run.
+TEST_F(Batch, ASetUpOneByteOverTheBoundIsRefused) {
+    std::string bytes = FormatSetUpFile(DefaultSetUp());
+    const std::string comment = "# " + std::string(98, 'x') + "\n";
+    while (bytes.size() + comment.size() <= kMaxSetUpFileBytes) bytes += comment;
+    bytes += "#" + std::string(kMaxSetUpFileBytes - bytes.size() - 2, 'x') + "\n";
+    ASSERT_EQ(bytes.size(), kMaxSetUpFileBytes);  // a set-up of exactly the bound runs
+    EXPECT_EQ(run(write("whole.txt", bytes), 0.001), kBatchOk) << err.str();
+    EXPECT_EQ(run(write("over.txt", bytes + "\n"), 0.001), kBatchBadInput);
+    EXPECT_NE(err.str().find("больше 1 МБ"), std::string::npos) << err.str();
+}
+
 // Each message one line after the program's name, naming what is at fault.
 TEST_F(Batch, MessagesAreOneLineNamingTheCulprit) {
     const struct {
