@@ -222,6 +222,8 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
             if (trim(line) != kSetUpMagic)
                 return SetUpFileError{1, "это не файл параметров Vendrimar: первая строка не " +
                                              quoted(kSetUpMagic)};
+            if (line.size() > kMaxLineBytes)
+                return SetUpFileError{1, "строка длиннее " + std::to_string(kMaxLineBytes) + " байт"};
             continue;
         }
         if (line.size() > kMaxLineBytes)

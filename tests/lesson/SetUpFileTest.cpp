@@ -191,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"no_equals", replaced(kGood, "m1 = 1", "m1 1"), lineOf(kGood, "m1 "), "нет знака «=»"},
         BadFile{"value_of_1_MB", replaced(kGood, "L1 = 1", "L1 = " + std::string(1 << 20, '1')),
                 lineOf(kGood, "L1 ="), "строка длиннее 1024 байт"},
+        BadFile{"first_line_of_5_KB", replaced(kGood, "vendrimar-setup 1", "vendrimar-setup 1" + std::string(5000, ' ')),
+                1, "строка длиннее 1024 байт"},
         BadFile{"over_1_MB_cut_within_a_line", overOneMegabyte(false), 0, "больше 1 МБ"},
         BadFile{"over_1_MB_cut_at_a_line_end", overOneMegabyte(true), 0, "больше 1 МБ"},
         BadFile{"a_fault_before_the_first_megabyte_ends", replaced(kGood, "m1 = 1", "m11 = 1") +
