@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's own files end to end, through the shell as a user types them: names that are not
 # UTF-8, a closed or full standard output, "--output -", a FIFO and a pipe as the set-up, an output
-# that is the set-up, a repeated option. Every fixture in a fresh temporary folder; device nodes are
+# that is the set-up, a repeated option, standard output appended to the set-up, names with control
+# characters, a socket, a terminal that cannot be opened, too little memory. Every fixture in a fresh temporary folder; device nodes are
 # made there, never the system's own.
 #   check-batch-files.sh PROGRAM SETUP
 set -uo pipefail
@@ -103,4 +104,21 @@ grep -q '^vendrimar: расчёт: [0-9]* %$' err.txt || fail "--progress wrote 
 expect 2 "an executable as the set-up" "$program" --batch "$program" --seconds 1
 grep -q 'не файл параметров' err.txt || fail "executable: $(cat err.txt)"
 one_line "an executable as the set-up"
+# out of memory: under address-space limits from where the program loads at all to where the run
+# fits, each run that cannot have its memory ends with the message and exit 1, the old file kept
+echo "old" >kept.csv
+checked=0
+for limit in $(seq 60000 5000 300000); do
+  (ulimit -v "$limit" && exec "$program" --batch setup.txt --seconds 0,01 --output kept.csv) 2>err.txt >/dev/null
+  status=$?
+  if grep -q 'Sanitizer' err.txt; then echo "skipped: out of memory (the sanitizers need more address space)"; break; fi
+  [ "$status" = 127 ] && continue  # its libraries do not fit yet
+  [ "$status" = 0 ] && break
+  checked=$((checked + 1))
+  [ "$status" = 1 ] && grep -q '^vendrimar: не хватило памяти' err.txt ||
+    fail "out of memory under ulimit -v $limit: exit $status: $(head -c 300 err.txt)"
+  [ "$(cat kept.csv)" = old ] || fail "out of memory under ulimit -v $limit: the old file was changed"
+done
+[ "$checked" -gt 0 ] || echo "skipped: no address-space limit between loading and running"
+[ -z "$(find . -name '.*.vendrimar-*')" ] || fail "out of memory left a temporary"
 exit $failed
