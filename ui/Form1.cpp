@@ -69,7 +69,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::destroyWhenUnused() {
-    if (runningPresses_ == 0 && sim_->runDepth == 0) deleteLater();
+    if (!presses_.running() && sim_->runDepth == 0) deleteLater();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "control/Sim.h"
+#include "form/FormHandlers.h"
 #include "ui/Form1Controls.h"
 #include "ui/Pace.h"
 
@@ -57,6 +58,10 @@ public:
     // Selects an option as a click does and runs its Click handler; a disabled option ignores it.
     void clickOption(vendrimar::OptionButton option);
 
+    // The outermost run a button started has ended: its last state painted, and a window closed
+    // meanwhile destroyed once it unwinds.
+    void showRunEnd();
+
 signals:
     void unloaded();  // the window is closed; it is destroyed once no run is left on the stack
 
@@ -84,9 +89,7 @@ private:
     void Command6_Click();
     void Command10_Click();
 
-    // Runs a button's run to its end; a window closed meanwhile is destroyed once it unwinds.
-    template <class Run>
-    void runFromButton(Run run);
+    void pressRunButton(int command);
     void destroyWhenUnused();
 
     vendrimar::ui::Form1Controls c_;
@@ -99,5 +102,5 @@ private:
     QPointer<Form2> about_;
     std::function<void(vendrimar::ui::Pace)> paceChosen_;
     bool loaded_ = true;
-    int runningPresses_ = 0;  // run buttons' handlers on the stack, nested ones included
+    vendrimar::form::RunPresses presses_;  // run buttons' handlers on the stack, nested ones included
 };

@@ -8,12 +8,12 @@
 #include <QRadioButton>
 
 #include "control/ClearGraphics.h"
-#include "control/Load.h"
 #include "control/OptionClicks.h"
-#include "control/RunSolver.h"
-#include "control/Start.h"
+#include "form/FormHandlers.h"
 #include "ui/ControlHelp.h"
 #include "ui/Form1.h"
+#include "layout/MainWindow.h"
+#include "ui/Form1Window.h"
 #include "ui/Form2.h"
 #include "ui/Keyboard.h"
 #include "ui/ScreenFit.h"
@@ -26,22 +26,8 @@ using vendrimar::TextBox;
 
 namespace {
 
-// The window's options and boxes as the option handlers of control/ see them.
-class Form1Options final : public vendrimar::OptionWindow {
-public:
-    explicit Form1Options(Form1& form) : form_(form) {}
-    bool optionChecked(OptionButton o) override { return form_.controls().option(o)->isChecked(); }
-    void setOptionEnabled(OptionButton o, bool enabled) override { form_.controls().option(o)->setEnabled(enabled); }
-    void setBoxVisible(TextBox box, bool visible) override { form_.controls().text(box)->setVisible(visible); }
-    void clickOption(OptionButton o) override { form_.clickOption(o); }
-    bool allMethods() override { return form_.allMethods(); }
-
-private:
-    Form1& form_;
-};
-
 void optionClicked(Form1& form, OptionButton option) {
-    Form1Options window(form);
+    vendrimar::ui::Form1Window window(form);
     vendrimar::OptionClicked(window, option);
 }
 
@@ -74,10 +60,8 @@ void Form1::clickOption(OptionButton option) {
 }
 
 void Form1::Form_Load() {
-    clickOption(OptionButton::Option2);
-    clickOption(OptionButton::Option5);
-    clickOption(OptionButton::Option8);
-    vendrimar::Load(*sim_);
+    vendrimar::ui::Form1Window window(*this);
+    vendrimar::form::FormLoad(window, *sim_);
 }
 
 void Form1::Option1_Click() { optionClicked(*this, OptionButton::Option1); }
@@ -94,7 +78,7 @@ void Form1::Option11_Click() { optionClicked(*this, OptionButton::Option11); }
 
 void Form1::setAllMethods(bool on) {
     ops_->setAllMethods(on);
-    Form1Options window(*this);
+    vendrimar::ui::Form1Window window(*this);
     vendrimar::AllMethodsSwitched(window, on);
     vendrimar::ui::describeMethods(c_, on);
 }
@@ -102,30 +86,23 @@ void Form1::setAllMethods(bool on) {
 bool Form1::allMethods() const { return ops_->allMethods(); }
 
 
-template <class Run>
-void Form1::runFromButton(Run run) {
-    ++runningPresses_;
-    pacer_->restart();  // a paced run follows the clock from its own first update
-    run();
-    --runningPresses_;
-    if (runningPresses_ > 0 || sim_->runDepth > 0) return;  // an outer run is still on the stack
+void Form1::pressRunButton(int command) {
+    vendrimar::ui::Form1Window window(*this);
+    presses_.press(window, *sim_, *vendrimar::form::RunButtonOf(command));
+}
+
+void Form1::showRunEnd() {
     throttle_->paintNow();  // the run's last state is on screen as it ends
     if (!loaded_) destroyWhenUnused();  // closed during the run: nothing uses the window any more
 }
 
-void Form1::Command1_Click() {
-    runFromButton([this] { vendrimar::Start(*sim_); });
-}
+void Form1::Command1_Click() { pressRunButton(1); }
 
-void Form1::Command2_Click() { vendrimar::Stop(*sim_); }
+void Form1::Command2_Click() { pressRunButton(2); }
 
-void Form1::Command3_Click() {
-    runFromButton([this] { vendrimar::Continue(*sim_); });
-}
+void Form1::Command3_Click() { pressRunButton(3); }
 
-void Form1::Command10_Click() {
-    runFromButton([this] { vendrimar::StepNC0(*sim_); });
-}
+void Form1::Command10_Click() { pressRunButton(10); }
 
 void Form1::Command4_Click() { close(); }
 
@@ -143,7 +120,8 @@ void Form1::Command6_Click() {
             ops_->setAboutWindowLoaded(false);
             if (loaded_ && isVisible()) activateWindow();
         });
-        for (int command : {1, 2, 3, 10}) {
+        for (const vendrimar::layout::RunKey& k : vendrimar::layout::kRunKeys) {
+            const int command = k.command;
             auto* key = new QShortcut(vendrimar::ui::runShortcut(command), about_);
             connect(key, &QShortcut::activated, this, [this, command] {
                 if (loaded_ && c_.Command[command]->isEnabled()) c_.Command[command]->click();

@@ -64,7 +64,7 @@ QKeySequence runShortcut(int command) {
 }
 
 void setRunShortcuts(const Form1Controls& controls) {
-    for (int command : {1, 2, 3, 10}) controls.Command[command]->setShortcut(runShortcut(command));
+    for (const layout::RunKey& k : layout::kRunKeys) controls.Command[k.command]->setShortcut(runShortcut(k.command));
 }
 
 QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward) {

@@ -24,9 +24,11 @@
 #include "lesson/Files.h"
 #include "lesson/SetUpFile.h"
 #include "core/Language.h"
+#include "form/FormHandlers.h"
 #include "ui/CompareWindow.h"
 #include "ui/Form1.h"
 #include "ui/Form1Menu.h"
+#include "ui/Form1Window.h"
 #include "ui/PictureBox.h"
 #include "ui/QtSketchPainter.h"
 #include "ui/QtWindowOps.h"
@@ -47,11 +49,11 @@ QString folder(QStandardPaths::StandardLocation where) {
     return !path.isEmpty() && QDir(path).exists() ? path : QDir::homePath();
 }
 
-QString suggestedPath(QStandardPaths::StandardLocation where, const QString& what, const QString& suffix) {
-    return QDir(folder(where)).filePath(what + QLatin1Char(' ') + now() + suffix);
-}
-
 QString fromStd(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString suggestedPath(QStandardPaths::StandardLocation where, form::Export what) {
+    return QDir(folder(where)).filePath(fromStd(form::ExportFileName(what, now().toStdString())));
+}
 
 }  // namespace
 
@@ -235,10 +237,10 @@ QImage LessonTools::savedImage(Picture picture) const {
 
 void LessonTools::savePicture(Picture picture) {
     const QImage image = savedImage(picture);  // the pixels at the moment of the command
-    const QString what = picture == Picture::MechanismView ? QStringLiteral("механизм") : QStringLiteral("осциллограмма");
+    const form::Export what =
+        picture == Picture::MechanismView ? form::Export::MechanismPicture : form::Export::OscillogramPicture;
     const QString path = choose(Dialog::Save, QStringLiteral("Сохранить изображение"),
-                                suggestedPath(QStandardPaths::PicturesLocation, what, QStringLiteral(".png")),
-                                kPngFilter);
+                                suggestedPath(QStandardPaths::PicturesLocation, what), kPngFilter);
     if (path.isEmpty()) return;
     QByteArray png;
     QBuffer buffer(&png);
@@ -258,9 +260,7 @@ void LessonTools::copyData() {
 
 void LessonTools::saveData() {
     const QString path = choose(Dialog::Save, QStringLiteral("Сохранить данные"),
-                                suggestedPath(QStandardPaths::DocumentsLocation, QStringLiteral("данные"),
-                                              QStringLiteral(".csv")),
-                                kCsvFilter);
+                                suggestedPath(QStandardPaths::DocumentsLocation, form::Export::Data), kCsvFilter);
     if (path.isEmpty()) return;
     writeFile(path, [this](std::ostream& out) { lesson::WriteCsv(out, recording_); });
 }
@@ -268,17 +268,13 @@ void LessonTools::saveData() {
 void LessonTools::saveSetUp() { saveSetUp(lesson::ReadSetUp(form_.windowOps())); }
 
 void LessonTools::saveSetUp(const lesson::LessonSetUp& setUp) {
-    if (auto reason = lesson::UnsavableReason(setUp)) {
-        tell(QStringLiteral("Параметры не сохранены: %1").arg(fromStd(*reason)));
-        return;
-    }
+    Form1Window window(form_);
+    const std::optional<std::string> bytes = form::SetUpToSave(window, setUp);
+    if (!bytes) return;
     const QString path = choose(Dialog::Save, QStringLiteral("Сохранить параметры"),
-                                suggestedPath(QStandardPaths::DocumentsLocation, QStringLiteral("параметры"),
-                                              QStringLiteral(".txt")),
-                                kSetUpFilter);
+                                suggestedPath(QStandardPaths::DocumentsLocation, form::Export::SetUp), kSetUpFilter);
     if (path.isEmpty()) return;
-    const std::string bytes = lesson::FormatSetUpFile(setUp);
-    writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    writeFile(path, QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
 }
 
 void LessonTools::openSetUp() {
@@ -296,16 +292,14 @@ bool LessonTools::openSetUpFile(const QString& path) {
 bool LessonTools::openSetUpFile(const std::string& path) {
     const QByteArray name =
         QDir::toNativeSeparators(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())))).toUtf8();
-    auto refuse = [&](const lesson::SetUpFileError& error) {
-        tell(fromStd(lesson::SetUpErrorMessage({name.constData(), static_cast<std::size_t>(name.size())}, error)));
-        return false;
-    };
+    const std::string_view shownName(name.constData(), static_cast<std::size_t>(name.size()));
+    Form1Window window(form_);
     const lesson::FileBytes file = lesson::ReadInputFile(path);
-    if (file.failure) return refuse({0, *file.failure});
-    const auto parsed = lesson::ParseSetUpFile(file.bytes);
-    if (const auto* bad = std::get_if<lesson::SetUpFileError>(&parsed)) return refuse(*bad);
-    applySetUp(std::get<lesson::LessonSetUp>(parsed));
-    return true;
+    if (file.failure) {
+        form::TellUnreadable(window, shownName, *file.failure);
+        return false;
+    }
+    return form::OpenSetUpBytes(window, shownName, file.bytes);
 }
 
 void LessonTools::setAllMethods(bool on) { allMethods_->setChecked(on); }
@@ -313,17 +307,8 @@ void LessonTools::setAllMethods(bool on) { allMethods_->setChecked(on); }
 void LessonTools::restoreDefaults() { applySetUp(lesson::DefaultSetUp()); }
 
 void LessonTools::applySetUp(const lesson::LessonSetUp& s) {
-    using enum OptionButton;
-    const Form1Controls& c = form_.controls();
-    for (std::size_t i = 0; i < kParameters.size(); ++i) c.text(kParameters[i].box)->setText(fromStd(s.text[i]));
-    // a method of the four methods switches them on, so that its option can be selected
-    if (lesson::needsAllMethods(s.method)) setAllMethods(true);
-    // the mode first: "Решение" enables the Lagrange option that the method may then select
-    form_.clickOption(s.mode == lesson::Mode::Test ? Option1 : Option2);
-    form_.clickOption(MethodRow(s.method).option);
-    form_.clickOption(s.moment == lesson::Moment::Sine ? Option4 : Option5);
-    for (std::size_t i = 0; i < s.plotted.size(); ++i) c.check(lesson::plotBox(i))->setChecked(s.plotted[i]);
-    c.check(CheckBox::Check21)->setChecked(s.limit270);
+    Form1Window window(form_);
+    form::ApplySetUp(window, s);
     if (lesson::HasChoices(s)) {
         choices_ = lesson::ChoicesOf(s);
         if (compare_) compare_->setChoices(*choices_);

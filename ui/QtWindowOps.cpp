@@ -7,8 +7,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "core/NumberFormat.h"
-#include "core/Parameters.h"
 #include "layout/ControlHelp.h"
 #include "ui/RepaintThrottle.h"
 #include "ui/RunPacer.h"
@@ -25,15 +23,14 @@ QtWindowOps::QtWindowOps(const Form1Controls& controls, QWidget* mainWindow)
     for (size_t id = 0; id < controls_.Text.size(); ++id) {
         QLineEdit* box = controls_.Text[id];
         if (!box) continue;
-        std::string& cache = utf8_[id];
-        cache = box->text().toStdString();
-        connect(box, &QLineEdit::textChanged, this, [this, &cache, id](const QString& t) {
+        texts_.typed(id, box->text().toStdString());
+        connect(box, &QLineEdit::textChanged, this, [this, id](const QString& t) {
             if (hiddenCulprit_ && static_cast<size_t>(*hiddenCulprit_) == id && !showing_) showHiddenCulprit();
             if (showing_) return;
             // typed after a number was written: the number's text first, as it was written then
             // (the frame then shows the typing, cursor at the start), and the typing over it
             formPendingText(id);
-            cache = t.toStdString();
+            texts_.typed(id, t.toStdString());
         });
     }
     watchHiddenCulprits();
@@ -51,22 +48,8 @@ void QtWindowOps::setRepaintThrottle(RepaintThrottle* throttle) {
 }
 
 std::string_view QtWindowOps::text(TextBox box) {
-    lastRead_ = static_cast<int>(box);
     formPendingText(static_cast<size_t>(box));
-    return utf8_[static_cast<size_t>(box)];
-}
-
-std::optional<TextBox> QtWindowOps::unreadableBoxLastRead() const {
-    if (lastRead_ < 0) return std::nullopt;
-    if (realPending_[static_cast<size_t>(lastRead_)]) return std::nullopt;  // a number written since
-    const auto box = static_cast<TextBox>(lastRead_);
-    const std::string& text = utf8_[static_cast<size_t>(lastRead_)];
-    // a counter's box holds a whole number, every other box a real
-    const Parameter* parameter = FindParameter(box);
-    const bool counter = parameter != nullptr && parameter->conversion == Conversion::Counter;
-    const bool readable = counter ? parseInt16(text).has_value() : parseReal(text).has_value();
-    if (readable) return std::nullopt;
-    return box;
+    return texts_.read(box);
 }
 
 void QtWindowOps::focusBox(TextBox box) {
@@ -113,9 +96,7 @@ void QtWindowOps::showHiddenCulprit() {
 
 void QtWindowOps::setText(TextBox box, std::string_view text) {
     const auto id = static_cast<size_t>(box);
-    realPending_[id] = false;
-    if (utf8_[id] == text) return;
-    utf8_[id].assign(text);
+    if (!texts_.write(box, text)) return;
     if (throttle_ && throttle_->pacing()) {
         unshown_[id] = true;
         anyUnshown_ = true;
@@ -126,27 +107,20 @@ void QtWindowOps::setText(TextBox box, std::string_view text) {
 
 void QtWindowOps::showReal(TextBox box, double value) {
     if (!throttle_ || !throttle_->pacing()) return WindowOps::showReal(box, value);
-    const auto id = static_cast<size_t>(box);
-    real_[id] = value;
-    realPending_[id] = true;
+    texts_.writeReal(box, value);
     anyUnshown_ = true;
 }
 
-// The text of the number written last, as setText would have taken it then.
+// The number written last formed into its text, which the line edit is still to show.
 void QtWindowOps::formPendingText(size_t id) {
-    if (!realPending_[id]) return;
-    realPending_[id] = false;
-    char buf[kRealTextSize];
-    const std::string_view text = formatReal(real_[id], buf);
-    if (utf8_[id] == text) return;
-    utf8_[id].assign(text);
-    unshown_[id] = true;
+    if (texts_.formPending(id)) unshown_[id] = true;
 }
 
 void QtWindowOps::showText(size_t id) {
     QLineEdit* edit = controls_.Text[id];
     showing_ = true;
-    edit->setText(QString::fromUtf8(utf8_[id].data(), static_cast<qsizetype>(utf8_[id].size())));
+    const std::string& text = texts_.stored(id);
+    edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     showing_ = false;
     edit->setCursorPosition(0);  // a long number shows its leading digits
     unshown_[id] = false;
@@ -169,8 +143,7 @@ int QtWindowOps::checkValue(CheckBox box) { return controls_.check(box)->isCheck
 
 void QtWindowOps::msgBox(std::string_view text, std::string_view title) {
     if (throttle_ && mainLoaded_) throttle_->paintNow();  // the window behind shows what the box reports on
-    const std::optional<TextBox> failing = unreadableBoxLastRead();
-    lastRead_ = -1;
+    const std::optional<TextBox> failing = texts_.takeUnreadableLastRead();
     if (messageSink_)
         messageSink_(fromUtf8(text), fromUtf8(title));
     else

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/WindowOps.h"
+#include "form/BoxTexts.h"
 #include "ui/Form1Controls.h"
 
 namespace vendrimar::ui {
@@ -60,10 +61,6 @@ public:
 
     long long pumps() const { return pumps_; }  // turns of the event pump so far
 
-    // The box whose text the simulation last read, when that text is not a number it can read:
-    // the box that made the run or Start fail. After a message box it gets the focus.
-    std::optional<TextBox> unreadableBoxLastRead() const;
-
     // Puts the texts written since the last paint into their line edits.
     void showWrittenTexts();
 
@@ -80,11 +77,8 @@ private:
 
     Form1Controls controls_;
     QWidget* mainWindow_;
-    std::array<std::string, kTextBoxSlots> utf8_;  // per text box, its text
-    std::array<bool, kTextBoxSlots> unshown_{};    // written, not yet in the line edit
-    std::array<double, kTextBoxSlots> real_{};     // per box, the number written last
-    std::array<bool, kTextBoxSlots> realPending_{};  // its text not yet formed into utf8_
-    int lastRead_ = -1;                 // the box text() gave last, until a message box
+    form::BoxTexts texts_;                       // per text box, its text
+    std::array<bool, kTextBoxSlots> unshown_{};  // written, not yet in the line edit
     bool anyUnshown_ = false;
     bool showing_ = false;  // a line edit's text is being set from its copy
     RepaintThrottle* throttle_ = nullptr;

@@ -7,10 +7,7 @@
 #include <variant>
 
 #include "control/ClearGraphics.h"
-#include "control/Load.h"
 #include "control/OptionClicks.h"
-#include "control/RunSolver.h"
-#include "control/Start.h"
 #include "lesson/DataTable.h"
 #include "core/Readouts.h"
 #include "layout/HelpText.h"
@@ -43,7 +40,10 @@ int numberOf(std::string_view name, std::string_view kind) {
     return n;
 }
 
-bool isOption(int n) { return n == 1 || n == 2 || n == 4 || n == 5 || (n >= 8 && n <= 11); }
+bool isOption(int n) {
+    if (n == 1 || n == 2 || n == 4 || n == 5) return true;
+    return n > 0 && n < static_cast<int>(kOptionSlots) && MethodOfOption(static_cast<OptionButton>(n)) != nullptr;
+}
 
 // The picture boxes' backgrounds: the window's base and highlighted-text colours of the desktop's
 // default palette, white both.
@@ -74,15 +74,8 @@ WebForm::WebForm(Page& page)
     for (const Readout& r : kReadouts)
         if (r.hasTrace()) ops_.setCheck(r.trace.check, r.trace.tickedAtLoad);
     ops_.setCheck(CheckBox::Check21, false);
-    Form_Load();
+    form::FormLoad(*this, sim_);
     present();
-}
-
-void WebForm::Form_Load() {
-    clickOption(Option2);
-    clickOption(Option5);
-    clickOption(Option8);
-    vendrimar::Load(sim_);
 }
 
 // --- the event pump ---
@@ -178,7 +171,7 @@ void WebForm::dispatch(const PageEvent& e) {
             return;
         case PageEvent::Kind::FileUnreadable:
             // the browser's reason is in its own language: the message says what the desktop's says
-            if (loaded_) tell(lesson::SetUpErrorMessage(e.target, {0, "файл не читается"}));
+            if (loaded_) form::TellUnreadable(*this, e.target);
             return;
     }
 }
@@ -186,11 +179,9 @@ void WebForm::dispatch(const PageEvent& e) {
 void WebForm::click(const std::string& target) {
     if (const int n = numberOf(target, "Option"); isOption(n)) return clickOption(static_cast<OptionButton>(n));
     if (const int n = numberOf(target, "Check"); n >= 1 && n <= 21) return toggleCheck(static_cast<CheckBox>(n));
-    switch (numberOf(target, "Command")) {
-        case 1: return runFromButton([this] { vendrimar::Start(sim_); });
-        case 2: return vendrimar::Stop(sim_);
-        case 3: return runFromButton([this] { vendrimar::Continue(sim_); });
-        case 10: return runFromButton([this] { vendrimar::StepNC0(sim_); });
+    const int command = numberOf(target, "Command");
+    if (const form::RunButtonDef* run = form::RunButtonOf(command)) return presses_.press(*this, sim_, *run);
+    switch (command) {
         case 4: return Command4_Click();
         case 5: return Command5_Click();
         case 6: return Command6_Click();
@@ -217,16 +208,6 @@ void WebForm::clickOption(OptionButton option) {
 
 void WebForm::toggleCheck(CheckBox box) { ops_.setCheck(box, ops_.checkValue(box) != 1); }
 
-template <class Run>
-void WebForm::runFromButton(Run run) {
-    ++runningPresses_;
-    paceClock_.restart();  // a paced run follows the clock from its own first update
-    run();
-    --runningPresses_;
-    if (runningPresses_ > 0 || sim_.runDepth > 0) return;  // an outer run is still on the stack
-    present();  // the run's last state is on the page as it ends
-}
-
 // "Выход": the main window is unloaded; a run still on the stack ends at its next pump
 void WebForm::Command4_Click() {
     loaded_ = false;
@@ -249,10 +230,13 @@ void WebForm::Command6_Click() {
 
 // --- the teacher's tools ---
 
-void WebForm::tell(const std::string& text) { ops_.msgBox(text, kTitle); }
+void WebForm::tell(std::string_view text) { ops_.msgBox(text, kTitle); }
 
-std::string WebForm::fileName(const char* what, const char* suffix) {
-    return std::string(what) + ' ' + page_.timestamp() + suffix;
+std::string WebForm::fileName(form::Export what) { return form::ExportFileName(what, page_.timestamp()); }
+
+void WebForm::switchAllMethods(bool on) {
+    ops_.setAllMethods(on);
+    AllMethodsSwitched(*this, on);
 }
 
 void WebForm::command(const std::string& name) {
@@ -266,10 +250,10 @@ void WebForm::command(const std::string& name) {
     else if (name == "copy-picture2") page_.copyPicture(PictureId::Picture2);
     else if (name == "save-picture1") {
         present();  // the pixels at the moment of the command
-        page_.savePicture(PictureId::Picture1, fileName("механизм", ".png"), {});
+        page_.savePicture(PictureId::Picture1, fileName(form::Export::MechanismPicture), {});
     } else if (name == "save-picture2") {
         present();
-        page_.savePicture(PictureId::Picture2, fileName("осциллограмма", ".png"),
+        page_.savePicture(PictureId::Picture2, fileName(form::Export::OscillogramPicture),
                           {ChartFrameSvg(picture2_.width(), picture2_.height(), ops_.shownText(TimeScaleBox())),
                            kChartMargin.left, kChartMargin.top});
     } else if (name == "copy-data") {
@@ -279,41 +263,25 @@ void WebForm::command(const std::string& name) {
     } else if (name == "save-data") {
         std::ostringstream csv;
         lesson::WriteCsv(csv, recording_);
-        page_.download(fileName("данные", ".csv"), "text/csv", csv.str());
+        page_.download(fileName(form::Export::Data), "text/csv", csv.str());
     } else if (name == "save-setup") {
-        const lesson::LessonSetUp setUp = lesson::ReadSetUp(ops_);
-        if (auto reason = lesson::UnsavableReason(setUp)) return tell("Параметры не сохранены: " + *reason);
-        page_.download(fileName("параметры", ".txt"), "text/plain", lesson::FormatSetUpFile(setUp));
+        if (const std::optional<std::string> bytes = form::SetUpToSave(*this))
+            page_.download(fileName(form::Export::SetUp), "text/plain", *bytes);
     } else if (name == "open-setup") {
         page_.chooseFile();
     } else if (name == "defaults") {
         applySetUp(lesson::DefaultSetUp());
     } else if (name == "all-methods-on" || name == "all-methods-off") {
-        ops_.setAllMethods(name == "all-methods-on");
-        AllMethodsSwitched(*this, ops_.allMethods());
+        switchAllMethods(name == "all-methods-on");
     }
 }
 
 void WebForm::openSetUpFile(const std::string& name, const std::string& bytes) {
-    const auto parsed = lesson::ParseSetUpFile(bytes);
-    if (const auto* bad = std::get_if<lesson::SetUpFileError>(&parsed))
-        return tell(lesson::SetUpErrorMessage(name, *bad));
-    applySetUp(std::get<lesson::LessonSetUp>(parsed));
+    if (form::OpenSetUpBytes(*this, name, bytes)) present();
 }
 
 void WebForm::applySetUp(const lesson::LessonSetUp& s) {
-    for (std::size_t i = 0; i < kParameters.size(); ++i) ops_.setText(kParameters[i].box, s.text[i]);
-    // a method of the four methods switches them on, so that its option can be selected
-    if (lesson::needsAllMethods(s.method) && !ops_.allMethods()) {
-        ops_.setAllMethods(true);
-        AllMethodsSwitched(*this, true);
-    }
-    // the mode first: "Решение" enables the Lagrange option that the method may then select
-    clickOption(s.mode == lesson::Mode::Test ? Option1 : Option2);
-    clickOption(MethodRow(s.method).option);
-    clickOption(s.moment == lesson::Moment::Sine ? Option4 : Option5);
-    for (std::size_t i = 0; i < s.plotted.size(); ++i) ops_.setCheck(lesson::plotBox(i), s.plotted[i]);
-    ops_.setCheck(CheckBox::Check21, s.limit270);
+    form::ApplySetUp(*this, s);
     present();
 }
 

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "control/OptionClicks.h"
+#include "form/FormHandlers.h"
+#include "form/FormWindow.h"
 #include "control/Sim.h"
 #include "graphics/ChartImage.h"
 #include "graphics/Raster.h"
@@ -24,7 +25,7 @@
 
 namespace vendrimar::web {
 
-class WebForm final : private OptionWindow {
+class WebForm final : private form::FormWindow {
 public:
     // The longest stretch of work between two turns of the browser, in milliseconds: the page
     // answers a click within about that, and paints once per turn.
@@ -38,7 +39,7 @@ public:
     // between runs.
     void serve();
 
-    WebWindowOps& windowOps() { return ops_; }
+    WebWindowOps& windowOps() override { return ops_; }
     Sim& sim() { return sim_; }
     Raster& picture(PictureId picture) { return picture == PictureId::Picture1 ? picture1_ : picture2_; }
     const lesson::RunRecording& recording() const { return recording_; }
@@ -63,21 +64,23 @@ private:
     void holdBack();
     void giveTurn(double sleepMs);  // a yield, or a sleep of that many milliseconds
 
-    // the option handlers of control/ act through these
+    // the option handlers of control/ and the form's handlers of form/ act through these
     void clickOption(OptionButton option) override;
     bool optionChecked(OptionButton option) override { return ops_.optionValue(option); }
     void setOptionEnabled(OptionButton option, bool enabled) override { ops_.setOptionEnabled(option, enabled); }
     void setBoxVisible(TextBox box, bool visible) override { ops_.setVisible(box, visible); }
     bool allMethods() override { return ops_.allMethods(); }
+    void typeText(TextBox box, std::string_view text) override { ops_.setText(box, text); }
+    void setTicked(CheckBox box, bool ticked) override { ops_.setCheck(box, ticked); }
+    void switchAllMethods(bool on) override;
+    void tell(std::string_view text) override;
+    void runBeginning() override { paceClock_.restart(); }
+    void runEnded() override { present(); }  // the run's last state is on the page as it ends
     void toggleCheck(CheckBox box);
-    void Form_Load();
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
-    template <class Run>
-    void runFromButton(Run run);
-    void tell(const std::string& text);
-    std::string fileName(const char* what, const char* suffix);
+    std::string fileName(form::Export what);
 
     Page& page_;
     WebWindowOps ops_;
@@ -91,7 +94,7 @@ private:
     std::string legendSvg_;     // the legend the page shows, empty for none
     double lastTurn_ = 0;
     bool loaded_ = true;
-    int runningPresses_ = 0;
+    form::RunPresses presses_;
 };
 
 }  // namespace vendrimar::web

@@ -1,7 +1,5 @@
 #include "web/WebWindowOps.h"
 
-#include "core/NumberFormat.h"
-#include "core/Parameters.h"
 #include "layout/ControlHelp.h"
 
 namespace vendrimar::web {
@@ -12,7 +10,7 @@ bool isTextBox(int n) {
 
 WebWindowOps::WebWindowOps(Page& page) : page_(page) {
     // a box shows its own name until its first text
-    for (std::size_t id = 1; id < texts_.size(); ++id) texts_[id] = "Text" + std::to_string(id);
+    for (std::size_t id = 1; id < kTextBoxSlots; ++id) texts_.typed(id, "Text" + std::to_string(id));
     visible_.fill(true);
     // the page is shown every control's state once
     unshown_.fill(true);
@@ -23,51 +21,35 @@ WebWindowOps::WebWindowOps(Page& page) : page_(page) {
 }
 
 std::string_view WebWindowOps::text(TextBox box) {
-    const auto id = static_cast<std::size_t>(box);
-    lastRead_ = static_cast<int>(id);
-    formPendingText(id);
-    return texts_[id];
+    // formed here, the number's text is still to be put on the page
+    if (texts_.formPending(static_cast<std::size_t>(box))) unshown_[static_cast<std::size_t>(box)] = true;
+    return texts_.read(box);
 }
 
 void WebWindowOps::setText(TextBox box, std::string_view text) {
-    const auto id = static_cast<std::size_t>(box);
-    realPending_[id] = false;
-    if (texts_[id] == text) return;
-    if (hiddenCulprit_ == box) showHiddenCulprit();  // put right otherwise (a set-up opened)
-    texts_[id].assign(text);
-    unshown_[id] = true;
+    if (!texts_.write(box, text)) return;
+    unshown_[static_cast<std::size_t>(box)] = true;
     anyUnshown_ = true;
+    if (hiddenCulprit_ == box) showHiddenCulprit();  // put right otherwise (a set-up opened)
 }
 
 void WebWindowOps::showReal(TextBox box, double value) {
-    const auto id = static_cast<std::size_t>(box);
-    real_[id] = value;
-    realPending_[id] = true;
+    texts_.writeReal(box, value);
     anyUnshown_ = true;
 }
 
 std::string_view WebWindowOps::shownText(TextBox box) {
-    const auto id = static_cast<std::size_t>(box);
-    formPendingText(id);
-    return texts_[id];
+    formPendingText(static_cast<std::size_t>(box));
+    return texts_.shown(box);
 }
 
-// The text of the number written last, as setText would have taken it then.
 void WebWindowOps::formPendingText(std::size_t id) {
-    if (!realPending_[id]) return;
-    realPending_[id] = false;
-    char buf[kRealTextSize];
-    const std::string_view text = formatReal(real_[id], buf);
-    if (texts_[id] == text) return;
-    texts_[id].assign(text);
-    unshown_[id] = true;
+    if (texts_.formPending(id)) unshown_[id] = true;
 }
 
 void WebWindowOps::typed(TextBox box, std::string_view text) {
-    const auto id = static_cast<std::size_t>(box);
     // typed after a number was written: the number's text was on the page, the typing replaces it
-    realPending_[id] = false;
-    texts_[id].assign(text);
+    texts_.typed(static_cast<std::size_t>(box), text);
     if (hiddenCulprit_ == box) showHiddenCulprit();
 }
 
@@ -110,7 +92,7 @@ void WebWindowOps::show() {
         formPendingText(id);
         if (unshown_[id]) {
             unshown_[id] = false;
-            page_.setText(static_cast<TextBox>(id), texts_[id]);
+            page_.setText(static_cast<TextBox>(id), texts_.stored(id));
         }
         if (visibilityUnshown_[id]) {
             visibilityUnshown_[id] = false;
@@ -129,23 +111,9 @@ void WebWindowOps::show() {
     }
 }
 
-std::optional<TextBox> WebWindowOps::unreadableBoxLastRead() const {
-    if (lastRead_ < 0) return std::nullopt;
-    const auto id = static_cast<std::size_t>(lastRead_);
-    if (realPending_[id]) return std::nullopt;  // a number written since
-    const auto box = static_cast<TextBox>(lastRead_);
-    // a counter's box holds a whole number, every other box a real
-    const Parameter* parameter = FindParameter(box);
-    const bool counter = parameter != nullptr && parameter->conversion == Conversion::Counter;
-    const bool readable = counter ? parseInt16(texts_[id]).has_value() : parseReal(texts_[id]).has_value();
-    if (readable) return std::nullopt;
-    return box;
-}
-
 void WebWindowOps::msgBox(std::string_view text, std::string_view title) {
     show();  // the window behind shows what the box reports on
-    const std::optional<TextBox> failing = unreadableBoxLastRead();
-    lastRead_ = -1;
+    const std::optional<TextBox> failing = texts_.takeUnreadableLastRead();
     page_.openMessage(text, title);
     // the run waits for "OK"; the page's other controls are blocked meanwhile, so no event is served
     while (page_.messageOpen()) page_.sleep(20);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/WindowOps.h"
+#include "form/BoxTexts.h"
 #include "web/Page.h"
 
 namespace vendrimar::web {
@@ -67,10 +68,6 @@ public:
     // desktop. The method's handler calls this once it has shown its boxes.
     void showHiddenCulprit();
 
-    // The box whose text the simulation last read, when that text is not a number it can read:
-    // the box that made the run or Start fail. After a message box it gets the focus.
-    std::optional<TextBox> unreadableBoxLastRead() const;
-
 private:
     struct OptionState {
         bool checked = false;
@@ -82,10 +79,8 @@ private:
     void pointToHiddenBox(TextBox box);
 
     Page& page_;
-    std::array<std::string, kTextBoxSlots> texts_;
+    form::BoxTexts texts_;
     std::array<bool, kTextBoxSlots> unshown_{};
-    std::array<double, kTextBoxSlots> real_{};
-    std::array<bool, kTextBoxSlots> realPending_{};
     std::array<bool, kTextBoxSlots> visible_{};
     std::array<bool, kTextBoxSlots> visibilityUnshown_{};
     std::array<OptionState, kOptionSlots> options_{};
@@ -93,7 +88,6 @@ private:
     std::array<bool, static_cast<std::size_t>(CheckBox::Check21) + 1> checks_{};
     std::array<bool, static_cast<std::size_t>(CheckBox::Check21) + 1> checkUnshown_{};
     bool anyUnshown_ = false;
-    int lastRead_ = -1;
     std::optional<TextBox> hiddenCulprit_;
     std::function<void()> pump_;
     long long pumps_ = 0;
