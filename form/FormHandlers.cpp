@@ -58,14 +58,14 @@ void ApplySetUp(FormWindow& window, const lesson::LessonSetUp& s) {
     window.setTicked(CheckBox::Check21, s.limit270);
 }
 
-bool OpenSetUpBytes(FormWindow& window, std::string_view shownName, std::string_view bytes) {
+std::optional<lesson::LessonSetUp> SetUpOfBytes(FormWindow& window, std::string_view shownName,
+                                                std::string_view bytes) {
     const auto parsed = lesson::ParseSetUpFile(bytes);
     if (const auto* bad = std::get_if<lesson::SetUpFileError>(&parsed)) {
         window.tell(lesson::SetUpErrorMessage(shownName, *bad));
-        return false;
+        return std::nullopt;
     }
-    ApplySetUp(window, std::get<lesson::LessonSetUp>(parsed));
-    return true;
+    return std::get<lesson::LessonSetUp>(parsed);
 }
 
 void TellUnreadable(FormWindow& window, std::string_view shownName, std::string_view reason) {

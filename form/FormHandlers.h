@@ -42,9 +42,10 @@ private:
 // then select), the method, the moment law and the ticks.
 void ApplySetUp(FormWindow& window, const lesson::LessonSetUp& setUp);
 
-// A set-up file's bytes, opened under the name the user knows it by: put into the window, or its
-// message told and the window left alone. Whether it was put in.
-bool OpenSetUpBytes(FormWindow& window, std::string_view shownName, std::string_view bytes);
+// A set-up file's bytes, opened under the name the user knows it by: the set-up to put into the
+// window, or none, its message told.
+std::optional<lesson::LessonSetUp> SetUpOfBytes(FormWindow& window, std::string_view shownName,
+                                                std::string_view bytes);
 // A file that could not be read: its message told, with the reason, or the one a browser's own
 // reason stands for.
 inline constexpr std::string_view kUnreadableFile = "файл не читается";

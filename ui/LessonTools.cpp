@@ -299,7 +299,10 @@ bool LessonTools::openSetUpFile(const std::string& path) {
         form::TellUnreadable(window, shownName, *file.failure);
         return false;
     }
-    return form::OpenSetUpBytes(window, shownName, file.bytes);
+    const std::optional<lesson::LessonSetUp> setUp = form::SetUpOfBytes(window, shownName, file.bytes);
+    if (!setUp) return false;
+    applySetUp(*setUp);
+    return true;
 }
 
 void LessonTools::setAllMethods(bool on) { allMethods_->setChecked(on); }

@@ -277,7 +277,7 @@ void WebForm::command(const std::string& name) {
 }
 
 void WebForm::openSetUpFile(const std::string& name, const std::string& bytes) {
-    if (form::OpenSetUpBytes(*this, name, bytes)) present();
+    if (const std::optional<lesson::LessonSetUp> setUp = form::SetUpOfBytes(*this, name, bytes)) applySetUp(*setUp);
 }
 
 void WebForm::applySetUp(const lesson::LessonSetUp& s) {

@@ -1,6 +1,6 @@
 // The form's handlers every front end shares, through a front end's window faked with the option
 // handlers' rules: a set-up put in selects what it names, whatever the window showed before; a bad
-// file changes nothing; nested run presses end the run once.
+// file is told; nested run presses end the run once.
 
 #include "form/FormHandlers.h"
 
@@ -64,11 +64,11 @@ TEST(FormHandlers, ASetUpSelectsWhatItNamesFromTheTestMode) {
     }
 }
 
-TEST(FormHandlers, AFileThatIsRefusedIsToldAndChangesNothing) {
+TEST(FormHandlers, AFileThatIsRefusedIsToldAndGivesNoSetUp) {
     FakeForm form;
     FormLoad(form, form.t.sim);
     const lesson::LessonSetUp before = lesson::ReadSetUp(form.t.win);
-    EXPECT_FALSE(OpenSetUpBytes(form, "урок.txt", "vendrimar-setup 1\nmethod = bogus\n"));
+    EXPECT_FALSE(SetUpOfBytes(form, "урок.txt", "vendrimar-setup 1\nmethod = bogus\n"));
     TellUnreadable(form, "урок.txt");
     ASSERT_EQ(form.told.size(), 2u);
     EXPECT_NE(form.told[0].find("урок.txt"), std::string::npos);
@@ -77,8 +77,8 @@ TEST(FormHandlers, AFileThatIsRefusedIsToldAndChangesNothing) {
 
     lesson::LessonSetUp lagrange = before;
     lagrange.method = Method::Lagrange;
-    EXPECT_TRUE(OpenSetUpBytes(form, "урок.txt", lesson::FormatSetUpFile(lagrange)));
-    EXPECT_EQ(lesson::ReadSetUp(form.t.win), lagrange);
+    EXPECT_EQ(SetUpOfBytes(form, "урок.txt", lesson::FormatSetUpFile(lagrange)), lagrange);
+    EXPECT_EQ(form.told.size(), 2u);
 }
 
 // Continue pressed inside Start's run nests there: the run's end is shown once, by the outer press.
