@@ -120,9 +120,9 @@ void DrawPlot(PlotPainter& p, const PlotSpec& spec, double width, double height)
         if (!c.x || !c.y) continue;
         const std::size_t n = std::min(c.x->size(), c.y->size());
         for (std::size_t i = 0; i < n; ++i) {
-            const double y = Plotted((*c.y)[i], spec.scale);
-            if (!std::isfinite(y)) continue;
-            xs.take((*c.x)[i]);
+            const double x = Plotted((*c.x)[i], spec.xScale), y = Plotted((*c.y)[i], spec.scale);
+            if (!std::isfinite(y) || !std::isfinite(x)) continue;
+            xs.take(x);
             ys.take(y);
         }
     }
@@ -130,21 +130,23 @@ void DrawPlot(PlotPainter& p, const PlotSpec& spec, double width, double height)
     xs.open();
     ys.open();
     if (spec.scale == PlotScale::Logarithmic) ys.low = std::floor(ys.low), ys.high = std::ceil(ys.high);
+    if (spec.xScale == PlotScale::Logarithmic) xs.low = std::floor(xs.low), xs.high = std::ceil(xs.high);
     if (ys.low == ys.high) ys.high = ys.low + 1;
+    if (xs.low == xs.high) xs.high = xs.low + 1;
     const auto X = [&](double x) { return x0 + (x - xs.low) / (xs.high - xs.low) * (x1 - x0); };
     const auto Y = [&](double y) { return y1 - (y - ys.low) / (ys.high - ys.low) * (y1 - y0); };
 
     // grid and numbers
     const PlotPen grid{kGrid, 1, PlotDash::Solid};
     const std::vector<double> xticks = AxisTicks(xs.low, xs.high, std::max(2, static_cast<int>((x1 - x0) / 90)),
-                                                 PlotScale::Linear);
+                                                 spec.xScale);
     const std::vector<double> yticks = AxisTicks(ys.low, ys.high, std::max(2, static_cast<int>((y1 - y0) / 40)),
                                                  spec.scale);
     const double xspacing = xticks.size() > 1 ? xticks[1] - xticks[0] : 1;
     const double yspacing = yticks.size() > 1 ? yticks[1] - yticks[0] : 1;
     for (double t : xticks) {
         p.line({X(t), y0}, {X(t), y1}, grid);
-        p.text({X(t), y1 + 15}, TickText(t, xspacing, PlotScale::Linear), kInk, TextAnchor::Middle);
+        p.text({X(t), y1 + 15}, TickText(t, xspacing, spec.xScale), kInk, TextAnchor::Middle);
     }
     for (double t : yticks) {
         p.line({x0, Y(t)}, {x1, Y(t)}, grid);
@@ -184,12 +186,13 @@ void DrawPlot(PlotPainter& p, const PlotSpec& spec, double width, double height)
             column = std::numeric_limits<long>::min();
         };
         for (std::size_t i = 0; i < n; ++i) {
-            const double y = Plotted((*c.y)[i], spec.scale);
-            if (!std::isfinite(y) || !std::isfinite((*c.x)[i])) {
+            const double x = Plotted((*c.x)[i], spec.xScale), y = Plotted((*c.y)[i], spec.scale);
+            if (!std::isfinite(y) || !std::isfinite(x)) {
                 flushRun();
                 continue;
             }
-            const SketchPoint pt{X((*c.x)[i]), std::clamp(Y(y), y0, y1)};
+            const SketchPoint pt{X(x), std::clamp(Y(y), y0, y1)};
+            if (spec.markers) p.circle(pt, 3, {c.pen.colour, 1, PlotDash::Solid}, &c.pen.colour);
             const long col = std::lround(std::floor(pt.x));
             if (col != column) {
                 flushColumn();

@@ -22,7 +22,9 @@ enum class PlotScale { Linear, Logarithmic };
 struct PlotSpec {
     std::string title;  // above the plot
     std::string xCaption, yCaption;
-    PlotScale scale = PlotScale::Linear;
+    PlotScale scale = PlotScale::Linear;   // of y
+    PlotScale xScale = PlotScale::Linear;  // of x: a logarithmic x shows x > 0 by decades
+    bool markers = false;                  // a dot at every point, for curves of a few points
     std::vector<PlotCurve> curves;
 };
 

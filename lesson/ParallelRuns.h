@@ -62,7 +62,7 @@ bool RunInOrder(std::size_t count, unsigned threads, const std::function<Result(
         std::optional<Result> result;
         std::exception_ptr failure;
     };
-    std::vector<Slot> slots(window);  // run i waits in slot i % window
+    std::vector<Slot> held(window);  // run i waits in held[i % window] (not "slots": a word of Qt's)
     std::mutex mutex;
     std::condition_variable done, room;
     std::size_t claimed = 0, handed = 0;
@@ -85,7 +85,7 @@ bool RunInOrder(std::size_t count, unsigned threads, const std::function<Result(
             }
             {
                 std::lock_guard lock(mutex);
-                slots[i % window] = std::move(slot);
+                held[i % window] = std::move(slot);
             }
             done.notify_one();  // the caller is the one thread that waits for a result
         }
@@ -119,7 +119,7 @@ bool RunInOrder(std::size_t count, unsigned threads, const std::function<Result(
         Slot slot;
         {
             std::unique_lock lock(mutex);
-            Slot& waiting = slots[i % window];
+            Slot& waiting = held[i % window];
             done.wait(lock, [&] { return waiting.result.has_value() || waiting.failure != nullptr; });
             slot = std::move(waiting);
             waiting = Slot{};

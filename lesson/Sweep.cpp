@@ -78,15 +78,14 @@ std::string KeyList() {
 
 bool Failed(const MethodResult& m) { return !m.message.empty(); }
 
-// The cell of the table on standard output.
-std::string Cell(const SweepPoint& p, const MethodResult& m, const SweepResult& shown) {
+}  // namespace
+
+std::string SweepCell(const SweepPoint& p, const MethodResult& m, const SweepResult& shown) {
     if (!p.failure.empty()) return Fill(texts::kNotStarted, {p.failure});
     if (Failed(m)) return Fill(texts::kFailedAtStep, {std::to_string(m.failureStep)});
     const auto v = shown.of(m);
     return v ? BoardNumber(*v) : std::string(texts::kNone);
 }
-
-}  // namespace
 
 std::variant<SweepPlan, std::string> PlanSweep(const LessonSetUp& setUp, const std::string& key,
                                                const std::string& from, const std::string& to,
@@ -255,7 +254,7 @@ int RunSweep(const SweepRequest& request, std::ostream& out, std::ostream& err) 
             for (const MethodResult& m : p.methods) anyFailed = anyFailed || Failed(m) || !p.failure.empty();
             if (table) {
                 std::vector<std::string> row{p.value};
-                for (const MethodResult& m : p.methods) row.push_back(Cell(p, m, *shown));
+                for (const MethodResult& m : p.methods) row.push_back(SweepCell(p, m, *shown));
                 WriteTextRow(*table, row, widths);
                 table->flush();
             }

@@ -76,6 +76,10 @@ struct SweepPoint {
 SweepPoint RunSweepPoint(const SweepPlan& plan, std::size_t i, const std::function<bool()>& going = {},
                          unsigned threads = 1);
 
+// The cell of a table of one result: the figure, "—", the step a failed run stopped at, or why the
+// point was not started.
+std::string SweepCell(const SweepPoint& p, const MethodResult& m, const SweepResult& shown);
+
 // Runs the plan on up to `threads` threads, handing each point on in order; false once `take` says
 // stop or `going` cancels (a cancelled point is not handed on).
 bool RunSweepPlan(const SweepPlan& plan, unsigned threads, const std::function<bool(const SweepPoint&)>& take,

@@ -26,6 +26,7 @@
 #include "core/Language.h"
 #include "form/FormHandlers.h"
 #include "ui/CompareWindow.h"
+#include "ui/ExperimentPanels.h"
 #include "ui/Form1.h"
 #include "ui/Form1Menu.h"
 #include "ui/Form1Window.h"
@@ -327,6 +328,10 @@ CompareWindow& LessonTools::openComparison() {
             saveSetUp(setUp);
         });
         if (choices_) compare_->setChoices(*choices_);
+        // the experiments, made of the same runs, as further tabs
+        const auto setUp = [this] { return lesson::ReadSetUp(form_.windowOps()); };
+        compare_->addPanel(new ConvergencePanel(setUp, compare_), QString::fromUtf8(std::string(lesson::experiment_texts::kConvergenceTab).c_str()));
+        compare_->addPanel(new SweepPanel(setUp, compare_), QString::fromUtf8(std::string(lesson::experiment_texts::kSweepTab).c_str()));
     }
     compare_->show();
     compare_->raise();
