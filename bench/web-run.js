@@ -19,6 +19,9 @@ const zlib = require('node:zlib');
 const h = require('../tests/browser/harness');
 
 const seconds = Number(process.argv[2] || 3), rounds = Number(process.argv[3] || 3);
+// a load's start-up is a few tenths of the time a busy machine's other work can take from it:
+// several loads a round
+const kLoadsPerRound = 5;
 const kStep = 1e-5;  // the default step, s: steps per second = model seconds per second / kStep
 const median = (v) => { const s = [...v].sort((a, b) => a - b); const n = s.length; return n % 2 ? s[(n - 1) / 2] : (s[n / 2 - 1] + s[n / 2]) / 2; };
 const spread = (v, digits = 3) => `median ${median(v).toFixed(digits)}, range ${Math.min(...v).toFixed(digits)}-${Math.max(...v).toFixed(digits)}`;
@@ -119,8 +122,9 @@ async function startUp(browser) {
 async function webRound() {
   const w = await h.openPage();
   try {
-    const s = await startUp(w.browser);
-    return { ...(await webRun(w.page)), startUp: s };
+    const loads = [];
+    for (let i = 0; i < kLoadsPerRound; ++i) loads.push(await startUp(w.browser));
+    return { ...(await webRun(w.page)), startUps: loads };
   } finally {
     await w.close();
   }
@@ -139,13 +143,13 @@ async function webRound() {
     webRates.push(web.rate / kStep / 1e6);
     nativeRates.push(native / kStep / 1e6);
     latencies.push(web.latency);
-    startUps.push(web.startUp);
+    startUps.push(...web.startUps);
     console.log(`  round ${r}: web ${(web.rate / kStep / 1e6).toFixed(2)} M steps/s, native window`
       + ` ${(native / kStep / 1e6).toFixed(2)} M steps/s, ratio ${(web.rate / native).toFixed(3)};`
-      + ` a click served after ${web.latency.toFixed(1)} ms; first drawn frame at ${web.startUp.toFixed(0)} ms; load ${load()}`);
+      + ` a click served after ${web.latency.toFixed(1)} ms; first drawn frame at ${web.startUps.map((t) => t.toFixed(0)).join(', ')} ms; load ${load()}`);
   }
   console.log(`  web steps/s (M): ${spread(webRates)}; native window (X11 under Xvfb): ${spread(nativeRates)}`);
-  console.log(`  web / native: ${spread(ratios)}   target >= 0.5: ${median(ratios) >= 0.5 ? 'met' : 'NOT MET'}`);
+  console.log(`  web / native: ${spread(ratios)}   target >= 0.65: ${median(ratios) >= 0.65 ? 'met' : 'NOT MET'}`);
   console.log(`  a click during a run served after (ms): ${spread(latencies, 1)}   target < 50: ${Math.max(...latencies) < 50 ? 'met' : 'NOT MET'}`);
-  console.log(`  start-up to the first drawn frame (ms): ${spread(startUps, 0)}   target < 1000: ${median(startUps) < 1000 ? 'met' : 'NOT MET'}`);
+  console.log(`  start-up to the first drawn frame (ms), ${startUps.length} loads: ${spread(startUps, 0)}   target <= 150: ${median(startUps) <= 150 ? 'met' : 'NOT MET'}`);
 })().catch((e) => { console.error(`bench/web-run: ${e.message}`); process.exit(1); });
