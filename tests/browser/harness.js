@@ -234,9 +234,9 @@ async function downloaded(w, what, timeout = 20000) {
   const start = Date.now();
   let lastSize = -1;
   for (;;) {
-    // Chromium puts an empty file of the final name in place before it writes the download beside it
-    const written = (n) => { try { return fs.statSync(path.join(w.downloads, n)).size > 0; } catch { return false; } };
-    const names = fs.readdirSync(w.downloads).filter((n) => !n.endsWith('.crdownload') && written(n));
+    // Chromium puts an empty file of the final name in place before it writes the download: taken
+    // once it holds bytes and has stopped growing
+    const names = fs.readdirSync(w.downloads).filter((n) => !n.endsWith('.crdownload'));
     if (names.length) {
       const file = path.join(w.downloads, names[0]);
       const size = fs.statSync(file).size;
