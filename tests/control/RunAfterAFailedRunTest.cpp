@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          // the rod's mass divides in the first step: the
                                          // derivatives it leaves are not finite
                                          FailedRunCase{"m2_0_elastic", Text2, "0", OptionButton::Option8,
+                                                       kSolvingError, true},
+                                         // a rod of almost no mass: the step leaves an infinite
+                                         // derivative, not a NaN
+                                         FailedRunCase{"m2_tiny_elastic", Text2, "1E-305", OptionButton::Option8,
                                                        kSolvingError, true}),
                        ::testing::Values(NextRunCase{"elastic", OptionButton::Option2, OptionButton::Option8},
                                          NextRunCase{"Lagrange", OptionButton::Option2, OptionButton::Option9},

@@ -142,6 +142,9 @@ TEST_F(RigidFixture, FirstKindStabilisationIsCriticallyDampedBaumgarte) {
     EXPECT_NEAR(phiAx, -w * w * 1e-4, 1e-9);
     EXPECT_NEAR(phiAy, -2 * w * 1e-3, 1e-9);
     EXPECT_NEAR(ConstraintViolation(s), 1e-4, 1e-12);
+    // the violation is the largest magnitude, whichever way a joint is off
+    s.Y(3) -= 2e-4;
+    EXPECT_NEAR(ConstraintViolation(s), 1e-4, 1e-12);
 }
 
 // A massless piston is a mechanism still (only the system's diagonal has a zero, which the pivoting

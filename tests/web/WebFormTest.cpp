@@ -10,6 +10,7 @@
 #include "FakePage.h"
 #include "core/NumberFormat.h"
 #include "core/Parameters.h"
+#include "core/Readouts.h"
 #include "layout/ControlHelp.h"
 #include "layout/HelpText.h"
 #include "lesson/DataTable.h"
@@ -149,6 +150,22 @@ TEST_F(WebFormTest, StopServedInThePumpEndsTheRunAndShowsItsTime) {
     EXPECT_GT(form.recording().size(), 0u);
 }
 
+// Every read-out of the table reaches the page as the run wrote it, the last box (MJ2, Text50) and
+// E0 (Text30, written by Start) included.
+TEST_F(WebFormTest, EveryReadoutReachesThePage) {
+    page.click("Command1");
+    stopAtTurn(3);
+    form.serve();
+    for (const Readout& r : kReadouts) {
+        const int box = static_cast<int>(r.box);
+        SCOPED_TRACE("Text" + std::to_string(box));
+        EXPECT_EQ(page.text(r.box), form.windowOps().text(r.box));
+        EXPECT_NE(page.text(r.box), "Text" + std::to_string(box));
+    }
+    char buf[kRealTextSize];
+    EXPECT_EQ(page.text(TextBox::Text30), formatReal(form.sim().s.E0, buf));
+}
+
 // The browser has its turn whenever kSliceMs of work have passed, and not at every update.
 TEST_F(WebFormTest, TheBrowserHasItsTurnEverySliceOfWork) {
     page.workMs = 0.5;  // each reading of the clock: half a millisecond of work
@@ -276,6 +293,22 @@ TEST_F(WebFormTest, ASetUpOfAFurtherMethodOpensWithThatMethod) {
         EXPECT_EQ(lesson::ReadSetUp(form.windowOps()), setUp);
         EXPECT_TRUE(page.messages.empty());
     }
+}
+
+// A set-up opened while the page is in the test mode: its mode is put in before its method, so that
+// a method the test mode locks (Lagrange) is selected once the solution mode has enabled it.
+TEST_F(WebFormTest, ASetUpOpenedInTheTestModeGetsItsMethod) {
+    page.click("Option1");
+    form.serve();
+    ASSERT_TRUE(form.windowOps().optionValue(Option1));
+    lesson::LessonSetUp setUp = lesson::DefaultSetUp();
+    setUp.method = lesson::Method::Lagrange;
+    page.openFile("лагранж.txt", lesson::FormatSetUpFile(setUp));
+    form.serve();
+    EXPECT_TRUE(form.windowOps().optionValue(Option2));
+    EXPECT_TRUE(form.windowOps().optionValue(Option9));
+    EXPECT_TRUE(page.option(Option9).checked);
+    EXPECT_EQ(lesson::ReadSetUp(form.windowOps()), setUp);
 }
 
 TEST_F(WebFormTest, ABadSetUpFileGetsTheMessageAndChangesNothing) {
