@@ -55,6 +55,7 @@ EM_JS(void, js_savePicture, (int picture, const char* name, int length, const ch
     VendrimarPage.savePicture(picture, UTF8ToString(name, length), { svg: UTF8ToString(frame, frameLength), left: left, top: top });
 });
 EM_JS(void, js_copyPicture, (int picture), { VendrimarPage.copyPicture(picture); });
+EM_JS(void, js_showComparison, (const char* json, int length), { VendrimarCompare.show(UTF8ToString(json, length)); });
 EM_JS(void, js_chooseFile, (), { VendrimarPage.chooseFile(); });
 EM_JS(void, js_timestamp, (char* out, int size), { stringToUTF8(VendrimarPage.timestamp(), out, size); });
 // clang-format on
@@ -112,6 +113,7 @@ public:
                        frame.top);
     }
     void copyPicture(PictureId picture) override { js_copyPicture(static_cast<int>(picture)); }
+    void showComparison(std::string_view json) override { js_showComparison(json.data(), len(json)); }
     void chooseFile() override { js_chooseFile(); }
     std::string timestamp() override {
         char buf[64];

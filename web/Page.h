@@ -67,6 +67,9 @@ public:
     virtual void sleep(double ms) = 0;
     virtual double now() = 0;  // milliseconds on a monotonic clock
 
+    // The comparison panel (web/compare.js) as a JSON text of web/WebCompare.h.
+    virtual void showComparison(std::string_view json) = 0;
+
     // The teacher's tools: files handed to the browser's download, the clipboard.
     virtual void download(std::string_view fileName, std::string_view mimeType, std::string_view bytes) = 0;
     virtual void copyText(std::string_view text) = 0;

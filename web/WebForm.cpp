@@ -57,7 +57,10 @@ WebForm::WebForm(Page& page)
       picture1_(kPictureBackground),
       picture2_(kPictureBackground),
       sim_(ops_, picture1_, picture2_),
-      recording_(ops_) {
+      recording_(ops_),
+      compare_(
+          page, [this] { return lesson::ReadSetUp(ops_); }, [this] { giveTurn(0); },
+          [this](const std::string& what, const std::string& suffix) { return what + ' ' + page_.timestamp() + suffix; }) {
     // the picture boxes have no frame: the raster is the box's place in pixels
     for (const layout::PictureDef& d : layout::kPictures) {
         const layout::Place p = layout::inPixels(d.place);
@@ -240,6 +243,7 @@ void WebForm::switchAllMethods(bool on) {
 }
 
 void WebForm::command(const std::string& name) {
+    if (compare_.command(name)) return;
     if (name == "pace-max") pace_ = lesson::Pace::AsFastAsPossible;
     else if (name == "pace-real") pace_ = lesson::Pace::RealTime;
     else if (name == "pace-slow") pace_ = lesson::Pace::SlowMotion;

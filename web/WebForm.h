@@ -21,6 +21,7 @@
 #include "lesson/RunRecording.h"
 #include "lesson/SetUp.h"
 #include "web/Page.h"
+#include "web/WebCompare.h"
 #include "web/WebWindowOps.h"
 
 namespace vendrimar::web {
@@ -51,6 +52,7 @@ public:
 
     void applySetUp(const lesson::LessonSetUp& s);  // as the user's typing and clicking would
     bool legendShown() const { return legendShown_; }
+    WebCompare& comparison() { return compare_; }
 
 private:
     void dispatch(const PageEvent& e);
@@ -95,6 +97,7 @@ private:
     double lastTurn_ = 0;
     bool loaded_ = true;
     form::RunPresses presses_;
+    WebCompare compare_;  // the comparison panel
 };
 
 }  // namespace vendrimar::web

@@ -688,6 +688,7 @@ var VendrimarPage = (function () {
     openMessage: openMessage, messageOpen: messageOpen, openAbout: openAbout, nextEvent: nextEvent,
     yieldThen: yieldThen, download: download, copyText: copyText, savePicture: savePicture,
     copyPicture: copyPicture, chooseFile: chooseFile, timestamp: timestamp,
+    command: function (name) { post(EVENT.Command, name); },  // the comparison panel's (web/compare.js)
     started: function () { ready = true; kick(); },
   };
 })();

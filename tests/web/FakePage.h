@@ -58,6 +58,7 @@ public:
         queue.push_back({PageEvent::Kind::Input, box, text});
     }
     void command(const std::string& name) { queue.push_back({PageEvent::Kind::Command, name, {}}); }
+    std::vector<std::string> comparisons;  // every JSON text of the comparison panel, oldest first
     void openFile(const std::string& name, const std::string& bytes) {
         queue.push_back({PageEvent::Kind::OpenFile, name, bytes});
     }
@@ -119,6 +120,7 @@ public:
     }
     std::vector<PictureFrame> savedFrames;
     void copyPicture(PictureId) override { copied.emplace_back("picture"); }
+    void showComparison(std::string_view json) override { comparisons.emplace_back(json); }
     void chooseFile() override { ++filesChosen; }
     std::string timestamp() override { return "2027-01-03 10-00-00"; }
 };
