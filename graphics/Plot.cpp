@@ -129,7 +129,12 @@ void DrawPlot(PlotPainter& p, const PlotSpec& spec, double width, double height)
     const bool empty = ys.empty();
     xs.open();
     ys.open();
-    if (spec.scale == PlotScale::Logarithmic) ys.low = std::floor(ys.low), ys.high = std::ceil(ys.high);
+    if (spec.scale == PlotScale::Logarithmic) {
+        ys.low = std::floor(ys.low), ys.high = std::ceil(ys.high);
+    } else {  // a margin above and below, where the round numbers at the ends find their place
+        const double pad = (ys.high - ys.low) * 0.05;
+        ys.low -= pad, ys.high += pad;
+    }
     if (spec.xScale == PlotScale::Logarithmic) xs.low = std::floor(xs.low), xs.high = std::ceil(xs.high);
     if (ys.low == ys.high) ys.high = ys.low + 1;
     if (xs.low == xs.high) xs.high = xs.low + 1;
@@ -140,7 +145,7 @@ void DrawPlot(PlotPainter& p, const PlotSpec& spec, double width, double height)
     const PlotPen grid{kGrid, 1, PlotDash::Solid};
     const std::vector<double> xticks = AxisTicks(xs.low, xs.high, std::max(2, static_cast<int>((x1 - x0) / 90)),
                                                  spec.xScale);
-    const std::vector<double> yticks = AxisTicks(ys.low, ys.high, std::max(2, static_cast<int>((y1 - y0) / 40)),
+    const std::vector<double> yticks = AxisTicks(ys.low, ys.high, std::max(2, static_cast<int>((y1 - y0) / 28)),
                                                  spec.scale);
     const double xspacing = xticks.size() > 1 ? xticks[1] - xticks[0] : 1;
     const double yspacing = yticks.size() > 1 ? yticks[1] - yticks[0] : 1;
