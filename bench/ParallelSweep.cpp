@@ -1,11 +1,14 @@
 // The sweep on all cores against one: 64 comparisons of 2 s of the default mechanism (the four
 // methods and the exact motion each), run once on one thread and once on every hardware thread in
 // this one program, each timed by the wall clock. Prints both times, the parallel efficiency
-// T1 / (p · Tp), whether the two gave the same CSV bit for bit, and the peak resident memory of the
+// T1 / (p · Tp), the processor time of each (which other processes on the machine do not move),
+// whether the two gave the same CSV bit for bit, and the peak resident memory of the
 // sweep on p threads at a quarter of the runs and at all of them (the same when memory follows the
 // threads and not the runs).
 //
 //   vendrimar_parallel_sweep [RUNS [SECONDS [THREADS]]]     64, 2 and every hardware thread
+
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -41,8 +44,15 @@ double PeakMegabytes() {
 }
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// The processor time of the whole process, every thread's, in seconds.
+double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 struct Timed {
-    double seconds = 0;
+    double seconds = 0, processorSeconds = 0;
     std::string csv;
     double peakMegabytes = 0;
 };
@@ -52,12 +62,13 @@ Timed Sweep(const SweepPlan& plan, unsigned threads) {
     std::ostringstream csv;
     WriteSweepCsvHead(csv, plan);
     const auto begun = std::chrono::steady_clock::now();
+    const double processorBegun = ProcessorSeconds();
     RunSweepPlan(plan, threads, [&](const SweepPoint& p) {
         WriteSweepCsvRow(csv, p);
         return true;
     });
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
-    return {took.count(), csv.str(), PeakMegabytes()};
+    return {took.count(), ProcessorSeconds() - processorBegun, csv.str(), PeakMegabytes()};
 }
 
 std::string LoadAverage() {
@@ -83,6 +94,9 @@ int main(int argc, char** argv) {
     const double efficiency = one.seconds / (threads * all.seconds);
     std::printf("one thread: %.2f s; %u threads: %.2f s; speed-up %.2f; parallel efficiency %.3f\n", one.seconds,
                 threads, all.seconds, one.seconds / all.seconds, efficiency);
+    // the work done, whatever the machine's load: the threads do no more than the one thread did
+    std::printf("processor time: one thread %.2f s, %u threads %.2f s (ratio %.3f)\n", one.processorSeconds, threads,
+                all.processorSeconds, one.processorSeconds / all.processorSeconds);
     std::printf("the same CSV bit for bit: %s\n", one.csv == all.csv ? "yes" : "NO");
     std::printf("peak resident memory on %u threads: %.1f MiB for %zu runs, %.1f MiB for %zu runs "
                 "(one thread: %.1f MiB)\n",
