@@ -33,4 +33,12 @@ std::string_view OfferedLanguageCodes() {
 Language CurrentLanguage() { return current.load(std::memory_order_relaxed); }
 void SetCurrentLanguage(Language language) { current.store(language, std::memory_order_relaxed); }
 
+std::string Fill(std::string_view text, Blanks values) {
+    std::string s(text);
+    for (const auto& [blank, value] : values)
+        for (std::size_t at = s.find(blank); at != std::string::npos; at = s.find(blank, at + value.size()))
+            s.replace(at, blank.size(), value);
+    return s;
+}
+
 }  // namespace vendrimar

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace vendrimar {
 
@@ -69,5 +72,11 @@ public:
 private:
     std::array<std::string_view, kLanguageCount> texts_{};
 };
+
+// A composed message: the phrase's current text with each blank ("{name}") replaced by its value,
+// so that every language orders its words around the figures as it needs.
+using Blanks = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+std::string Fill(std::string_view text, Blanks values);
+inline std::string Fill(const Phrase& phrase, Blanks values) { return Fill(phrase.text(), values); }
 
 }  // namespace vendrimar

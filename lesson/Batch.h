@@ -5,6 +5,7 @@
 // writes it. Every message is one line beginning "vendrimar: ".
 
 #include <cstdint>
+#include "core/Language.h"
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ inline constexpr int kBatchOk = 0, kBatchRunFailed = 1, kBatchBadInput = 2;
 
 inline constexpr const char* kMessagePrefix = "vendrimar: ";
 // A command that ran out of memory ends with this (exit 1); its output file is left as it was.
-inline constexpr std::string_view kOutOfMemory = "не хватило памяти: расчёт прерван, файл вывода не тронут";
+inline constexpr Phrase kOutOfMemory{"не хватило памяти: расчёт прерван, файл вывода не тронут",
+                                     "out of memory: the run was stopped, the output file is untouched"};
 
 enum class Progress { Off, Bar, Lines };  // a bar redrawn in place on a terminal, or a line per step
 

@@ -1,4 +1,5 @@
 #include "lesson/Comparison.h"
+#include "core/Language.h"
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +28,10 @@
 
 namespace vendrimar::lesson {
 namespace {
+
+constexpr Phrase kNotStarted{"расчёт не начат", "the run was not started"};
+constexpr Phrase kExactFailed{"точное движение не рассчитано: ошибка решения уравнений",
+                              "the exact motion was not computed: the equations could not be solved"};
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 constexpr int kFirstDivisor = 2, kLastDivisor = 64;
@@ -319,7 +324,7 @@ CompareOutcome CompareMethods(const LessonSetUp& setUp, double seconds, const Co
     // the initial state as the runs begin it: the record at the first update of the exact model's run
     const MethodRun probe = RunMethod(setUp, Method::VirtualDisplacements, seconds, [](double) { return true; }, true);
     if (!probe.started) {
-        outcome.failure = probe.result.message.empty() ? "расчёт не начат" : probe.result.message;
+        outcome.failure = probe.result.message.empty() ? std::string(kNotStarted) : probe.result.message;
         return outcome;
     }
     const SimState& first = probe.first;
@@ -398,7 +403,7 @@ CompareOutcome CompareMethods(const LessonSetUp& setUp, double seconds, const Co
         c.exactW1 = fine.w1;
         c.exact = ExactQuantities(first, law, c.times, fine);
     } catch (const RunTimeError&) {
-        outcome.failure = "точное движение не рассчитано: ошибка решения уравнений";
+        outcome.failure = kExactFailed.text();
         return outcome;
     }
     for (MethodResult& m : c.methods) {

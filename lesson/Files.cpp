@@ -1,4 +1,5 @@
 #include "lesson/Files.h"
+#include "core/Language.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -86,7 +87,7 @@ private:
 std::string reason(int errnum) { return SystemReason(errnum); }
 
 std::string interruptedReason() {
-    return "прервано сигналом " + SignalName(g_interrupt);
+    return Fill(Phrase{"прервано сигналом {signal}", "interrupted by the signal {signal}"}, {{"{signal}", SignalName(g_interrupt)}});
 }
 
 class Fd {
@@ -145,7 +146,8 @@ std::optional<std::string> readPipe(int fd, std::string& bytes) {
         bytes.append(chunk.data(), static_cast<std::size_t>(n));
     }
     if (bytes.size() >= kMaxReadBytes) return std::nullopt;  // the parser refuses it as too large
-    return "канал не закрылся за " + std::to_string(kPipeReadTimeout.count() / 1000) + " с: данные не дочитаны";
+    return Fill(Phrase{"канал не закрылся за {seconds} с: данные не дочитаны", "the pipe did not close within {seconds} s: the data were not read to the end"},
+                {{"{seconds}", std::to_string(kPipeReadTimeout.count() / 1000)}});
 }
 
 std::optional<std::string> readRegular(int fd, std::string& bytes) {
@@ -163,15 +165,26 @@ std::optional<std::string> readRegular(int fd, std::string& bytes) {
 }
 
 // The reasons of the writer's own, beside the system's.
-constexpr std::string_view kNoReader = "у канала нет читающей стороны";
-constexpr std::string_view kSwapped = "файл подменён во время записи";
-constexpr std::string_view kDanglingLink = "символьная ссылка ведёт к несуществующему файлу";
-constexpr std::string_view kForeignLink = "символьная ссылка принадлежит другому пользователю: по ней не записываю";
-constexpr std::string_view kSocket = "это сокет, а не файл";
-constexpr std::string_view kNoTerminal = "устройство недоступно (например, терминал без управляющего терминала)";
+constexpr Phrase kNoReader{"у канала нет читающей стороны", "the pipe has no reader"};
+constexpr Phrase kSwapped{"файл подменён во время записи", "the file was replaced while being written"};
+constexpr Phrase kDanglingLink{"символьная ссылка ведёт к несуществующему файлу", "the symbolic link leads to a file that does not exist"};
+constexpr Phrase kForeignLink{"символьная ссылка принадлежит другому пользователю: по ней не записываю",
+                               "the symbolic link belongs to another user: nothing is written through it"};
+constexpr Phrase kSocket{"это сокет, а не файл", "this is a socket, not a file"};
+constexpr Phrase kNoTerminal{"устройство недоступно (например, терминал без управляющего терминала)",
+                              "the device is not available (a terminal without a controlling terminal, say)"};
+constexpr Phrase kOwnerLost{"владельца файла не сохранить: ", "the file's owner cannot be kept: "};
+constexpr Phrase kModeLost{"права доступа файла не сохранить: ", "the file's permissions cannot be kept: "};
+constexpr Phrase kNotReplaced{"файл не заменён: ", "the file was not replaced: "};
+constexpr Phrase kNoFile{"файла нет", "there is no such file"};
+constexpr Phrase kWontOpen{"файл не открывается: ", "the file does not open: "};
+constexpr Phrase kFolder{"это папка, а не файл", "this is a folder, not a file"};
+constexpr Phrase kDevice{"это устройство, а не файл", "this is a device, not a file"};
+constexpr Phrase kNoFolder{"нет папки «{folder}»: {reason}", "there is no folder \"{folder}\": {reason}"};
 constexpr int kMostLinks = 40;  // as the kernel follows them
 
-std::string noTemporary(const std::string& folder) { return "не удалось создать временный файл в папке «" + folder + "»"; }
+constexpr Phrase kNoTemporary{"не удалось создать временный файл в папке «{folder}»", "could not create a temporary file in the folder \"{folder}\""};
+std::string noTemporary(const std::string& folder) { return Fill(kNoTemporary, {{"{folder}", folder}}); }
 
 // A name in a folder held open: every check and every change below goes through the folder's
 // descriptor and that one name, so no path is looked up twice and a swap of a folder or a link
@@ -284,13 +297,13 @@ std::optional<std::string> writeAtomically(const Entry& at, const struct stat* o
     if (old) {
         if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) && ::fchown(fd.get(), old->st_uid, old->st_gid) != 0
             && old->st_uid != ::geteuid())
-            return "владельца файла не сохранить: " + reason(errno);
-        if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return "права доступа файла не сохранить: " + reason(errno);
+            return std::string(kOwnerLost) + reason(errno);
+        if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return std::string(kModeLost) + reason(errno);
     }
     if (const int e = produceOnto(fd.get(), produce)) return describe(e);
     if (::fsync(fd.get()) != 0) return reason(errno);
     if (g_interrupt) return interruptedReason();
-    if (::renameat(folder, temporary.name().c_str(), folder, at.name.c_str()) != 0) return "файл не заменён: " + reason(errno);
+    if (::renameat(folder, temporary.name().c_str(), folder, at.name.c_str()) != 0) return std::string(kNotReplaced) + reason(errno);
     temporary.renamed();
     ::close(fd.release());
     ::fsync(folder);
@@ -408,19 +421,19 @@ FileBytes ReadInputFile(const std::string& path) {
     FileBytes file;
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        file.failure = errno == ENOENT ? "файла нет" : "файл не открывается: " + reason(errno);
+        file.failure = errno == ENOENT ? std::string(kNoFile) : std::string(kWontOpen) + reason(errno);
         return file;
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) {
-        file.failure = "файл не открывается: " + reason(errno);
+        file.failure = std::string(kWontOpen) + reason(errno);
         return file;
     }
     file.identity = FileIdentity{st.st_dev, st.st_ino};
-    if (S_ISDIR(st.st_mode)) file.failure = "это папка, а не файл";
+    if (S_ISDIR(st.st_mode)) file.failure = kFolder.text();
     else if (S_ISREG(st.st_mode)) file.failure = readRegular(fd.get(), file.bytes);
     else if (S_ISFIFO(st.st_mode)) file.failure = readPipe(fd.get(), file.bytes);
-    else file.failure = S_ISSOCK(st.st_mode) ? "это сокет, а не файл" : "это устройство, а не файл";
+    else file.failure = (S_ISSOCK(st.st_mode) ? kSocket : kDevice).text();
     if (file.failure) file.bytes.clear();
     return file;
 }
@@ -468,7 +481,7 @@ std::optional<std::string> WriteOutputFile(const std::string& path, const Produc
         Entry at;
         at.folder.reset(::openat(linkFolder.get() >= 0 ? linkFolder.get() : AT_FDCWD, folderName.c_str(),
                                  O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
-        if (at.folder.get() < 0) return "нет папки «" + folderName + "»: " + reason(errno);
+        if (at.folder.get() < 0) return Fill(kNoFolder, {{"{folder}", folderName}, {"{reason}", reason(errno)}});
         at.folderName = folderName;
         at.name = name;
         if (name == "." || name == "..") return reason(EISDIR);

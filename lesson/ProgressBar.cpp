@@ -1,9 +1,14 @@
 #include "lesson/ProgressBar.h"
+#include "core/Language.h"
 
 #include <algorithm>
 #include <string>
 
 namespace vendrimar::lesson {
+namespace {
+// the line a progress written to a file or a pipe gives, one per per cent
+constexpr Phrase kProgress{"vendrimar: расчёт: {percent} %\n", "vendrimar: run: {percent} %\n"};
+}  // namespace
 
 ProgressBar::ProgressBar(std::ostream& out, bool enabled, double total, std::function<Clock::time_point()> now)
     : out_(out), enabled_(enabled), total_(total), now_(std::move(now)), begun_(now_()) {}
@@ -20,7 +25,7 @@ void ProgressBar::show(double done) {
         drawn_ = now;
         lastPercent_ = percent;
         shown_ = true;
-        out_ << "vendrimar: расчёт: " << percent << " %\n" << std::flush;
+        out_ << Fill(kProgress, {{"{percent}", std::to_string(percent)}}) << std::flush;
         return;
     }
     drawn_ = now;

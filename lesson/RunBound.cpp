@@ -7,31 +7,24 @@ namespace vendrimar::lesson {
 namespace {
 
 // The refusals' texts, with the figures put in where they stand.
-constexpr std::string_view kTooManySteps =
+constexpr Phrase kTooManySteps{
     "{time} при шаге h = {h} с (ключ «h») - это {steps} шагов, больше предела 2^31 = 2147483648: "
-    "расчёт не начат; уменьшите {reduce} или увеличьте h";
-constexpr std::string_view kTooMuchMemory =
+    "расчёт не начат; уменьшите {reduce} или увеличьте h",
+    "{time} at the step h = {h} s (key \"h\") takes {steps} steps, more than the limit of 2^31 = 2147483648: "
+    "the run is not started; reduce {reduce} or increase h"};
+constexpr Phrase kTooMuchMemory{
     "{time} при шаге h = {h} с и NC0 = {nc0} - это {updates} обновлений экрана, для их рядов нужно "
-    "{megabytes} МБ памяти, больше предела 1024 МБ: расчёт не начат; уменьшите {reduce} или увеличьте h или NC0";
+    "{megabytes} МБ памяти, больше предела 1024 МБ: расчёт не начат; уменьшите {reduce} или увеличьте h или NC0",
+    "{time} at the step h = {h} s and NC0 = {nc0} makes {updates} screen updates, whose series need "
+    "{megabytes} MB of memory, more than the limit of 1024 MB: the run is not started; reduce {reduce} or increase h or NC0"};
 
 std::string real(double v) {
     char buf[kRealTextSize];
     return std::string(formatReal(v, buf));
 }
 
-// The text with each "{name}" replaced by its value.
-std::string filled(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string>> values) {
-    std::string s(text);
-    for (const auto& [name, value] : values) {
-        const std::string field = "{" + std::string(name) + "}";
-        for (std::size_t at = s.find(field); at != std::string::npos; at = s.find(field, at + value.size()))
-            s.replace(at, field.size(), value);
-    }
-    return s;
-}
-
 std::string timeText(const TimeNaming& naming, double seconds) {
-    return std::string(naming.before) + real(seconds) + std::string(naming.after);
+    return std::string(naming.before.text()) + real(seconds) + std::string(naming.after.text());
 }
 
 const std::string& textOf(const LessonSetUp& setUp, std::string_view key) {
@@ -45,8 +38,8 @@ const std::string& textOf(const LessonSetUp& setUp, std::string_view key) {
 
 std::optional<std::string> StepBoundRefusal(double seconds, double h, const TimeNaming& naming) {
     if (!(h > 0) || !(seconds / h > kMaxRunSteps)) return std::nullopt;
-    return filled(kTooManySteps, {{"time", timeText(naming, seconds)}, {"reduce", std::string(naming.reduce)},
-                                  {"h", real(h)}, {"steps", real(seconds / h)}});
+    return Fill(kTooManySteps, {{"{time}", timeText(naming, seconds)}, {"{reduce}", naming.reduce.text()},
+                                {"{h}", real(h)}, {"{steps}", real(seconds / h)}});
 }
 
 std::optional<std::string> RunBoundRefusal(const LessonSetUp& setUp, const RunDemand& demand) {
@@ -59,9 +52,9 @@ std::optional<std::string> RunBoundRefusal(const LessonSetUp& setUp, const RunDe
     const double updates = demand.seconds / *h / std::max(1, static_cast<int>(*nc0)) + 1;
     const double bytes = updates * static_cast<double>(demand.bytesPerUpdate) * demand.runs;
     if (!(bytes > kMaxRunSeriesBytes)) return std::nullopt;
-    return filled(kTooMuchMemory, {{"time", timeText(demand.naming, demand.seconds)},
-                                   {"reduce", std::string(demand.naming.reduce)}, {"h", real(*h)}, {"nc0", std::to_string(*nc0)}, {"updates", real(updates)},
-                                   {"megabytes", std::to_string(static_cast<long long>(bytes / (1024 * 1024)) + 1)}});
+    return Fill(kTooMuchMemory, {{"{time}", timeText(demand.naming, demand.seconds)}, {"{reduce}", demand.naming.reduce.text()},
+                                 {"{h}", real(*h)}, {"{nc0}", std::to_string(*nc0)}, {"{updates}", real(updates)},
+                                 {"{megabytes}", std::to_string(static_cast<long long>(bytes / (1024 * 1024)) + 1)}});
 }
 
 }  // namespace vendrimar::lesson

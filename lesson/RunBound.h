@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Language.h"
 #include "lesson/SetUp.h"
 
 namespace vendrimar::lesson {
@@ -26,11 +27,11 @@ inline constexpr double kMaxRunSeriesBytes = 1024.0 * 1024 * 1024;
 
 // How a refusal names the model time asked for: the command line's option, or a window's words.
 struct TimeNaming {
-    std::string_view before, after;  // around the figure: "--seconds 5", "время 5 с"
-    std::string_view reduce;         // what to reduce: "--seconds", "время"
+    Phrase before, after;  // around the figure: "--seconds 5", "время 5 с"
+    Phrase reduce;         // what to reduce: "--seconds", "время"
 };
-inline constexpr TimeNaming kSecondsOption{"--seconds ", "", "--seconds"};
-inline constexpr TimeNaming kModelTime{"время ", " с", "время"};
+inline constexpr TimeNaming kSecondsOption{Phrase("--seconds "), Phrase(), Phrase("--seconds")};
+inline constexpr TimeNaming kModelTime{{"время ", "time "}, {" с", " s"}, {"время", "the time"}};
 
 // What a command asks of one set-up.
 struct RunDemand {
