@@ -33,6 +33,11 @@ std::string_view OfferedLanguageCodes() {
 Language CurrentLanguage() { return current.load(std::memory_order_relaxed); }
 void SetCurrentLanguage(Language language) { current.store(language, std::memory_order_relaxed); }
 
+std::string Quoted(std::string_view s) {
+    const bool russian = CurrentLanguage() == Language::Russian;
+    return (russian ? "«" : "“") + std::string(s) + (russian ? "»" : "”");
+}
+
 std::string Fill(std::string_view text, Blanks values) {
     std::string s(text);
     for (const auto& [blank, value] : values)

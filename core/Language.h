@@ -73,6 +73,9 @@ private:
     std::array<std::string_view, kLanguageCount> texts_{};
 };
 
+// A name or a value quoted as the current language quotes: «h» in Russian, “h” in English.
+std::string Quoted(std::string_view s);
+
 // A composed message: the phrase's current text with each blank ("{name}") replaced by its value,
 // so that every language orders its words around the figures as it needs.
 using Blanks = std::initializer_list<std::pair<std::string_view, std::string_view>>;

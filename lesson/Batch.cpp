@@ -1,4 +1,5 @@
 #include "lesson/Batch.h"
+#include "core/Language.h"
 
 #include <algorithm>
 #include <csignal>
@@ -28,7 +29,7 @@ constexpr std::string_view kInputError = "Введите правильно да
 
 constexpr std::string_view kStandardOutput = "стандартный вывод";
 
-std::string quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
+std::string quoted(std::string_view s) { return Quoted(s); }
 
 // A message box's text as one line: its lines, their blanks trimmed, joined by one blank.
 std::string oneLine(std::string_view text) {

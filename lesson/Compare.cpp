@@ -1,4 +1,5 @@
 #include "lesson/Compare.h"
+#include "core/Language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@
 namespace vendrimar::lesson {
 namespace {
 
-std::string quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
+std::string quoted(std::string_view s) { return Quoted(s); }
 
 // The table's columns, in their order: the board's header and the CSV's.
 struct Column {

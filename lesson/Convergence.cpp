@@ -1,4 +1,5 @@
 #include "lesson/Convergence.h"
+#include "core/Language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ namespace {
 constexpr std::size_t kRunsPerStep = kComparedMethods.size() + 1;  // the methods, then the exact motion
 constexpr long long kMostStepsBetweenUpdates = 32767;              // NC0 is a 16-bit box
 
-std::string quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
+std::string quoted(std::string_view s) { return Quoted(s); }
 
 std::string Real(double v) {
     char buf[kRealTextSize];

@@ -1,4 +1,5 @@
 #include "lesson/SetUpFile.h"
+#include "core/Language.h"
 
 #include "core/NumberFormat.h"
 #include "lesson/ComparisonView.h"
@@ -10,6 +11,16 @@ namespace vendrimar::lesson {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+
+std::string lineTooLong() {
+    return Fill(Phrase{"строка длиннее {bytes} байт", "the line is longer than {bytes} bytes"}, {{"{bytes}", std::to_string(kMaxLineBytes)}});
+}
+
+// "строка 3: " before a reason that names a line of the file
+std::string lineLead(const SetUpFileError& error) {
+    if (error.line <= 0) return {};
+    return Fill(Phrase{"строка {line}: ", "line {line}: "}, {{"{line}", std::to_string(error.line)}});
+}
 
 std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(kBlanks);
@@ -55,7 +66,7 @@ std::string_view unquote(std::string_view value) {
     return value;
 }
 
-std::string quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
+std::string quoted(std::string_view s) { return Quoted(s); }
 
 template <class Enum, std::size_t N>
 std::optional<Enum> fromWord(std::string_view w, const std::array<Enum, N>& all) {
@@ -104,7 +115,8 @@ std::optional<std::string> takeValue(LessonSetUp& s, std::size_t k, std::string_
         return std::nullopt;
     }
     auto unknownWord = [&](std::string_view choices) {
-        return "у ключа " + quoted(key) + " нет варианта " + quoted(value) + "; варианты: " + std::string(choices);
+        return Fill(Phrase{"у ключа {key} нет варианта {value}; варианты: {choices}", "the key {key} has no option {value}; the options: {choices}"},
+                    {{"{key}", quoted(key)}, {"{value}", quoted(value)}, {"{choices}", choices}});
     };
     if (key == kModeKey) {
         const auto m = fromWord(value, kModes);
@@ -127,12 +139,12 @@ std::optional<std::string> takeValue(LessonSetUp& s, std::size_t k, std::string_
             const auto end = std::min(value.find_first_of(kBlanks, start), value.size());
             const std::string_view name = value.substr(start, end - start);
             const auto it = std::find(kPlotNames.begin(), kPlotNames.end(), name);
-            if (it == kPlotNames.end()) return "нет показания " + quoted(name) + " для осциллограммы";
+            if (it == kPlotNames.end()) return Fill(Phrase{"нет показания {name} для осциллограммы", "there is no read-out {name} for the oscillogram"}, {{"{name}", quoted(name)}});
             s.plotted[static_cast<std::size_t>(it - kPlotNames.begin())] = true;
             pos = end;
         }
     } else {  // limit270
-        if (value != "0" && value != "1") return "у ключа " + quoted(key) + " значение 0 или 1, а не " + quoted(value);
+        if (value != "0" && value != "1") return Fill(Phrase{"у ключа {key} значение 0 или 1, а не {value}", "the key {key} takes 0 or 1, not {value}"}, {{"{key}", quoted(key)}, {"{value}", quoted(value)}});
         s.limit270 = value == "1";
     }
     return std::nullopt;
@@ -157,30 +169,36 @@ std::string plotWords(const LessonSetUp& s) {
 std::string FormatSetUpFile(const LessonSetUp& s) {
     std::string out;
     out += kSetUpMagic;
-    out += "\n# Vendrimar: параметры урока. Строки «ключ = значение»; поля записаны так, как набраны.\n";
+    out += Phrase{"\n# Vendrimar: параметры урока. Строки «ключ = значение»; поля записаны так, как набраны.\n",
+                "\n# Vendrimar: a lesson's parameters. Lines \"key = value\"; the boxes are written as they were typed.\n"}.text();
     for (std::size_t i = 0; i < kParameters.size(); ++i) {
         // a number in the file's one form, whatever the language it was typed in
         const std::string text = russianNumberText(s.text[i]);
         out += "# " + std::string(kParameters[i].label) + "\n";
         out += std::string(kParameters[i].key) + " = " + (needsQuotes(text) ? "\"" + text + "\"" : text) + "\n";
     }
-    out += "# режим работы: solution (Решение) или test (Тест)\n";
+    out += Phrase{"# режим работы: solution (Решение) или test (Тест)\n", "# mode: solution (Solution) or test (Test)\n"}.text();
     out += "mode = " + std::string(word(s.mode)) + "\n";
-    out += "# метод: elastic (Даламбера) или lagrange (уравнений Лагранжа 2-го рода)";
+    out += Phrase{"# метод: elastic (Даламбера) или lagrange (уравнений Лагранжа 2-го рода)",
+                "# method: elastic (d'Alembert) or lagrange (Lagrange's equations of the second kind)"}.text();
     // the two methods of "Все четыре метода" are named in a set-up that uses one of them
-    if (needsAllMethods(s.method)) out += "; со всеми четырьмя методами также virtual-displacements (возможных перемещений) и lagrange1 (уравнений Лагранжа 1-го рода)";
+    if (needsAllMethods(s.method))
+        out += Phrase{"; со всеми четырьмя методами также virtual-displacements (возможных перемещений) и lagrange1 (уравнений Лагранжа 1-го рода)",
+                      "; with all four methods also virtual-displacements (virtual displacements) and lagrange1 (Lagrange's equations of the first kind)"}.text();
     out += "\n";
     out += "method = " + std::string(word(s.method)) + "\n";
-    out += "# момент сопротивления: constant (Ms=M0) или sine (Ms=M0*Sin(w0*T))\n";
+    out += Phrase{"# момент сопротивления: constant (Ms=M0) или sine (Ms=M0*Sin(w0*T))\n", "# resisting moment: constant (Ms=M0) or sine (Ms=M0*Sin(w0*T))\n"}.text();
     out += "moment = " + std::string(word(s.moment)) + "\n";
-    out += "# показания на осциллограмме\n";
+    out += Phrase{"# показания на осциллограмме\n", "# read-outs on the oscillogram\n"}.text();
     out += "plot = " + plotWords(s) + "\n";
-    out += "# fi1 > 270: 1 - останов на этом угле, 0 - нет\n";
+    out += Phrase{"# fi1 > 270: 1 - останов на этом угле, 0 - нет\n", "# fi1 > 270: 1 - stop at this angle, 0 - do not\n"}.text();
     out += "limit270 = " + std::string(s.limit270 ? "1" : "0") + "\n";
     bool comparison = false;
     for (std::size_t i = 0; i < kComparisonKeys.size(); ++i) {
         if (s.comparison[i].empty()) continue;
-        if (!comparison) out += "# окно «Сравнить методы»: время расчёта, величина, шкала отклонений, темп, увеличение\n";
+        if (!comparison)
+            out += Phrase{"# окно «Сравнить методы»: время расчёта, величина, шкала отклонений, темп, увеличение\n",
+                          "# the \"Compare methods\" window: run time, quantity, deviation scale, pace, zoom\n"}.text();
         comparison = true;
         out += std::string(kComparisonKeys[i]) + " = " + s.comparison[i] + "\n";
     }
@@ -191,18 +209,20 @@ std::optional<std::string> UnsavableReason(const LessonSetUp& s) {
     for (std::size_t i = 0; i < kParameters.size(); ++i) {
         const std::string& text = s.text[i];
         if (text.size() > kMaxValueBytes)
-            return "поле " + quoted(kParameters[i].label) + " длиннее " + std::to_string(kMaxValueBytes) + " байт";
-        if (!isPlainText(text)) return "в поле " + quoted(kParameters[i].label) + " есть управляющие знаки";
+            return Fill(Phrase{"поле {label} длиннее {bytes} байт", "the box {label} is longer than {bytes} bytes"},
+                        {{"{label}", quoted(kParameters[i].label)}, {"{bytes}", std::to_string(kMaxValueBytes)}});
+        if (!isPlainText(text))
+            return Fill(Phrase{"в поле {label} есть управляющие знаки", "the box {label} holds control characters"}, {{"{label}", quoted(kParameters[i].label)}});
     }
     return std::nullopt;
 }
 
 std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes) {
-    if (bytes.empty()) return SetUpFileError{0, "файл пуст"};
+    if (bytes.empty()) return SetUpFileError{0, std::string(Phrase{"файл пуст", "the file is empty"}.text())};
     // Only the first megabyte is read: a line at fault there is named, else the file as a whole.
     const bool tooLarge = bytes.size() > kMaxSetUpFileBytes;
     if (tooLarge) bytes = bytes.substr(0, kMaxSetUpFileBytes);
-    const SetUpFileError wholeTooLarge{0, "файл больше 1 МБ: это не файл параметров"};
+    const SetUpFileError wholeTooLarge{0, std::string(Phrase{"файл больше 1 МБ: это не файл параметров", "the file is over 1 MB: it is not a parameter file"}.text())};
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a byte-order mark some editors add
 
     LessonSetUp s = DefaultSetUp();  // what a file leaves out
@@ -218,33 +238,36 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
         // the first line decides whether this is a set-up at all, whatever its length or bytes
         if (lineNo == 1) {
             if (!isPlainText(line.substr(0, kMaxLineBytes)))
-                return SetUpFileError{1, "недопустимые байты: это не файл параметров Vendrimar"};
+                return SetUpFileError{1, std::string(Phrase{"недопустимые байты: это не файл параметров Vendrimar", "invalid bytes: this is not a Vendrimar parameter file"}.text())};
             if (trim(line) != kSetUpMagic)
-                return SetUpFileError{1, "это не файл параметров Vendrimar: первая строка не " +
-                                             quoted(kSetUpMagic)};
+                return SetUpFileError{1, Fill(Phrase{"это не файл параметров Vendrimar: первая строка не {magic}",
+                                                     "this is not a Vendrimar parameter file: its first line is not {magic}"},
+                                              {{"{magic}", quoted(kSetUpMagic)}})};
             if (line.size() > kMaxLineBytes)
-                return SetUpFileError{1, "строка длиннее " + std::to_string(kMaxLineBytes) + " байт"};
+                return SetUpFileError{1, lineTooLong()};
             continue;
         }
         if (line.size() > kMaxLineBytes)
-            return SetUpFileError{lineNo, "строка длиннее " + std::to_string(kMaxLineBytes) + " байт"};
+            return SetUpFileError{lineNo, lineTooLong()};
         if (tooLarge && end == bytes.size()) return wholeTooLarge;  // a line cut where the reading stopped
 
         if (!isPlainText(line))
-            return SetUpFileError{lineNo, "недопустимые байты: это не файл параметров (в нём не только текст)"};
+            return SetUpFileError{lineNo, std::string(Phrase{"недопустимые байты: это не файл параметров (в нём не только текст)",
+                                                 "invalid bytes: this is not a parameter file (it holds more than text)"}.text())};
         const std::string_view content = trim(line);
         if (content.empty() || content.front() == '#') continue;
 
         const auto eq = content.find('=');
-        if (eq == std::string_view::npos) return SetUpFileError{lineNo, "нет знака «=» между ключом и значением"};
+        if (eq == std::string_view::npos) return SetUpFileError{lineNo, std::string(Phrase{"нет знака «=» между ключом и значением", "no \"=\" sign between the key and the value"}.text())};
         const std::string_view key = trim(content.substr(0, eq));
         const std::string_view value = unquote(trim(content.substr(eq + 1)));
         const auto k = keyIndex(key);
-        if (!k) return SetUpFileError{lineNo, "неизвестный ключ " + quoted(key)};
+        if (!k) return SetUpFileError{lineNo, Fill(Phrase{"неизвестный ключ {key}", "unknown key {key}"}, {{"{key}", quoted(key)}})};
         if (lineOf[*k])
-            return SetUpFileError{lineNo, "ключ " + quoted(key) + " уже задан в строке " + std::to_string(lineOf[*k])};
+            return SetUpFileError{lineNo, Fill(Phrase{"ключ {key} уже задан в строке {line}", "the key {key} was already given in line {line}"},
+                                               {{"{key}", quoted(key)}, {"{line}", std::to_string(lineOf[*k])}})};
         if (value.size() > kMaxValueBytes)
-            return SetUpFileError{lineNo, "значение длиннее " + std::to_string(kMaxValueBytes) + " байт"};
+            return SetUpFileError{lineNo, Fill(Phrase{"значение длиннее {bytes} байт", "the value is longer than {bytes} bytes"}, {{"{bytes}", std::to_string(kMaxValueBytes)}})};
         if (auto bad = takeValue(s, *k, value)) return SetUpFileError{lineNo, *bad};
         lineOf[*k] = lineNo;
     }
@@ -255,21 +278,21 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
     if (s.mode == Mode::Test && s.method != Method::Elastic) {
         const std::size_t modeKey = kParameters.size(), methodKey = modeKey + 1;
         return SetUpFileError{std::max(lineOf[modeKey], lineOf[methodKey]),
-                              "в режиме test метод только elastic"};
+                              std::string(Phrase{"в режиме test метод только elastic", "the test mode takes the elastic method only"}.text())};
     }
     return s;
 }
 
 std::string SetUpErrorLine(std::string_view fileName, const SetUpFileError& error) {
-    std::string message = "Параметры не открыты из файла " + quoted(fileName) + ": ";
-    if (error.line > 0) message += "строка " + std::to_string(error.line) + ": ";
-    return message + error.reason;
+    std::string message = Fill(Phrase{"Параметры не открыты из файла {file}: ", "The parameters were not opened from the file {file}: "},
+                               {{"{file}", quoted(fileName)}});
+    return message + lineLead(error) + error.reason;
 }
 
 std::string SetUpErrorMessage(std::string_view fileName, const SetUpFileError& error) {
-    std::string message = "Параметры не открыты из файла\n" + quoted(fileName) + "\n";
-    if (error.line > 0) message += "строка " + std::to_string(error.line) + ": ";
-    return message + error.reason;
+    std::string message = Fill(Phrase{"Параметры не открыты из файла\n{file}\n", "The parameters were not opened from the file\n{file}\n"},
+                               {{"{file}", quoted(fileName)}});
+    return message + lineLead(error) + error.reason;
 }
 
 }  // namespace vendrimar::lesson

@@ -1,4 +1,5 @@
 #include "lesson/Sweep.h"
+#include "core/Language.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,7 +48,7 @@ namespace {
 
 constexpr std::size_t kMinColumn = 14;  // a column of the table on standard output, in characters
 
-std::string quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
+std::string quoted(std::string_view s) { return Quoted(s); }
 
 std::string Real(double v) {
     char buf[kRealTextSize];
