@@ -25,9 +25,17 @@
 namespace vendrimar::lesson {
 namespace {
 
-constexpr std::string_view kInputError = "Введите правильно данные";
+constexpr Phrase kInputError{"Введите правильно данные", "Enter the data correctly"};
 
-constexpr std::string_view kStandardOutput = "стандартный вывод";
+constexpr Phrase kStandardOutput{"стандартный вывод", "standard output"};
+constexpr Phrase kNamedBox{": поле {label} (ключ {key}) = {value}", ": the box {label} (key {key}) = {value}"};
+constexpr Phrase kOutputIsSetUp{"{output} - это сам файл параметров {file}: расчёт не начат, файл не тронут",
+                                "{output} is the parameter file {file} itself: the run is not started, the file is untouched"};
+constexpr Phrase kNotSaved{"Данные не сохранены в файл {file}: {reason}", "The data were not saved to the file {file}: {reason}"};
+constexpr Phrase kNotWritten{"Данные не выведены в стандартный вывод: {reason}", "The data were not written to standard output: {reason}"};
+constexpr Phrase kInterrupted{"прервано сигналом", "interrupted by a signal"};
+constexpr Phrase kStoppedBySignal{"Расчёт прерван сигналом {signal} при T = {time} с", "The run was stopped by the signal {signal} at T = {time} s"};
+constexpr Phrase kWrittenSoFar{": записано то, что рассчитано", ": what was computed is written"};
 
 std::string quoted(std::string_view s) { return Quoted(s); }
 
@@ -47,7 +55,7 @@ std::string oneLine(std::string_view text) {
 }
 
 std::string named(const Parameter& p, std::string_view text) {
-    return ": поле " + quoted(p.label) + " (ключ " + quoted(p.key) + ") = " + quoted(text);
+    return Fill(kNamedBox, {{"{label}", quoted(p.label)}, {"{key}", quoted(p.key)}, {"{value}", quoted(text)}});
 }
 
 // Whether Start takes the set-up's boxes; a run it begins ends at its first update.
@@ -110,8 +118,8 @@ int runBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
     const bool toStandardOutput = !request.output || *request.output == "-";
     // by any name, standard output opened onto it by the shell included
     if (read->identity && IdentityOf(request.output.value_or("-")) == read->identity) {
-        say((toStandardOutput ? std::string(kStandardOutput) : "--output " + quoted(*request.output))
-            + " - это сам файл параметров " + quoted(request.setUpFile) + ": расчёт не начат, файл не тронут");
+        say(Fill(kOutputIsSetUp, {{"{output}", toStandardOutput ? std::string(kStandardOutput) : "--output " + quoted(*request.output)},
+                                  {"{file}", quoted(request.setUpFile)}}));
         return kBatchBadInput;
     }
     if (const auto refusal = RunBoundRefusal(setUp, {.seconds = request.seconds})) {  // the recording is bounded
@@ -151,7 +159,7 @@ int runBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
         const Producer csv = [&](std::ostream& o) { WriteCsv(o, recording); };
         if (!toStandardOutput) {
             if (auto failure = WriteOutputFile(*request.output, csv)) {
-                say("Данные не сохранены в файл " + quoted(*request.output) + ": " + *failure);
+                say(Fill(kNotSaved, {{"{file}", quoted(*request.output)}, {"{reason}", *failure}}));
                 status = kBatchRunFailed;
             }
         } else {
@@ -160,8 +168,7 @@ int runBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
             if (!out) {
                 const auto* fd = dynamic_cast<FdStreamBuf*>(out.rdbuf());
                 const int e = fd && fd->error() ? fd->error() : EIO;
-                say("Данные не выведены в стандартный вывод: "
-                    + (e == EINTR && InterruptSignal() ? std::string("прервано сигналом") : SystemReason(e)));
+                say(Fill(kNotWritten, {{"{reason}", e == EINTR && InterruptSignal() ? std::string(kInterrupted) : SystemReason(e)}}));
                 status = kBatchRunFailed;
             }
         }
@@ -172,9 +179,8 @@ int runBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
     }
     if (interrupted) {
         char buf[kRealTextSize];
-        say(std::string("Расчёт прерван сигналом ") + SignalName(interrupted) + " при T = "
-            + std::string(formatReal(sim.s.T, buf)) + " с"
-            + (status == kBatchOk ? ": записано то, что рассчитано" : ""));
+        say(Fill(kStoppedBySignal, {{"{signal}", SignalName(interrupted)}, {"{time}", formatReal(sim.s.T, buf)}})
+            + (status == kBatchOk ? std::string(kWrittenSoFar) : std::string()));
         status = kBatchRunFailed;
     }
     return status;

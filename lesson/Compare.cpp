@@ -21,23 +21,43 @@ std::string quoted(std::string_view s) { return Quoted(s); }
 
 // The table's columns, in their order: the board's header and the CSV's.
 struct Column {
-    std::string_view board, csv;
+    Phrase board, csv;
 };
 constexpr std::array kColumns{
-    Column{"метод", "метод"},
-    Column{"dE%, от", "dE% от"},
-    Column{"dE%, до", "dE% до"},
-    Column{"max |E-E0-W|, %", "max |E-E0-W|, %"},
-    Column{"max |Δfi1|, рад", "max |dfi1|, рад"},
-    Column{"max |Δw1|, рад/с", "max |dw1|, рад/с"},
-    Column{"N, н, от", "N от, н"},
-    Column{"N, н, до", "N до, н"},
-    Column{"max |F| в шарнире, н", "max |F| в шарнире, н"},
-    Column{"нарушение связей, м", "нарушение связей, м"},
-    Column{"мкс на шаг", "мкс на шаг"},
+    Column{{"метод", "method"}, {"метод", "method"}},
+    Column{{"dE%, от", "dE%, from"}, {"dE% от", "dE% from"}},
+    Column{{"dE%, до", "dE%, to"}, {"dE% до", "dE% to"}},
+    Column{Phrase("max |E-E0-W|, %"), Phrase("max |E-E0-W|, %")},
+    Column{{"max |Δfi1|, рад", "max |Δfi1|, rad"}, {"max |dfi1|, рад", "max |dfi1|, rad"}},
+    Column{{"max |Δw1|, рад/с", "max |Δw1|, rad/s"}, {"max |dw1|, рад/с", "max |dw1|, rad/s"}},
+    Column{{"N, н, от", "N, N, from"}, {"N от, н", "N from, N"}},
+    Column{{"N, н, до", "N, N, to"}, {"N до, н", "N to, N"}},
+    Column{{"max |F| в шарнире, н", "max |F| at a joint, N"}, {"max |F| в шарнире, н", "max |F| at a joint, N"}},
+    Column{{"нарушение связей, м", "constraint violation, m"}, {"нарушение связей, м", "constraint violation, m"}},
+    Column{{"мкс на шаг", "µs per step"}, {"мкс на шаг", "µs per step"}},
 };
-constexpr std::string_view kFailed = "ошибка: ";
-constexpr std::string_view kExactName = "точное";
+constexpr Phrase kFailed{"ошибка: ", "error: "};
+constexpr Phrase kExactName{"точное", "exact"};
+constexpr Phrase kRadians{", рад", ", rad"};
+constexpr Phrase kTimeColumn{"T, с", "T, s"};
+constexpr Phrase kTableTitle{"Сравнение четырёх методов, расчёт до T = {time} с, шаг h = {h} с\n",
+                             "Four methods compared, run to T = {time} s, step h = {h} s\n"};
+constexpr Phrase kExactSettled{
+    "Точное движение: жёсткий механизм методом возможных перемещений, классический шаг Рунге - Кутты h/{divisor}; при h/{half} таблица та же\n",
+    "Exact motion: the rigid mechanism by virtual displacements, classical Runge-Kutta step h/{divisor}; at h/{half} the table is the same\n"};
+constexpr Phrase kExactUnsettled{
+    "Точное движение: жёсткий механизм методом возможных перемещений, классический шаг Рунге - Кутты h/{divisor}; при h/{half} таблица другая: точнее не считалось\n",
+    "Exact motion: the rigid mechanism by virtual displacements, classical Runge-Kutta step h/{divisor}; at h/{half} the table differs: no finer run was made\n"};
+constexpr Phrase kTableLegend{
+    "E-E0-W: изменение энергии за вычетом работы момента сопротивления и силы газов; "
+    "N: сила направляющей на поршень, N = m3*g - F23Y\n\n",
+    "E-E0-W: the change of energy less the work of the resisting moment and the gas force; "
+    "N: the guide's force on the piston, N = m3*g - F23Y\n\n"};
+constexpr Phrase kCsvTitle{"\xEF\xBB\xBF# Vendrimar, сравнение четырёх методов;h={h};точное движение: шаг h/{divisor}",
+                           "\xEF\xBB\xBF# Vendrimar, four methods compared;h={h};exact motion: step h/{divisor}"};
+constexpr Phrase kCsvSettled{";при h/{half} таблица та же", ";at h/{half} the table is the same"};
+constexpr Phrase kSeriesTitle{"\xEF\xBB\xBF# Vendrimar, сравнение четырёх методов: {quantity};h={h};точное движение: шаг h/{divisor}",
+                              "\xEF\xBB\xBF# Vendrimar, four methods compared: {quantity};h={h};exact motion: step h/{divisor}"};
 
 // What the comparison keeps of each update: for each method and the exact motion the time, fi1,
 // w1 (or the work) and every compared quantity; twice that, as vectors grow by doubling.
@@ -85,13 +105,10 @@ std::vector<std::vector<std::string>> ComparisonCells(const Comparison& c) {
 }
 
 void WriteComparisonTable(std::ostream& out, const Comparison& c) {
-    out << "Сравнение четырёх методов, расчёт до T = " << BoardNumber(c.times.empty() ? 0 : c.times.back())
-        << " с, шаг h = " << Real(c.step) << " с\n";
-    out << "Точное движение: жёсткий механизм методом возможных перемещений, классический шаг Рунге - Кутты h/"
-        << c.referenceDivisor << "; при h/" << c.referenceDivisor / 2
-        << (c.referenceSettled ? " таблица та же\n" : " таблица другая: точнее не считалось\n");
-    out << "E-E0-W: изменение энергии за вычетом работы момента сопротивления и силы газов; "
-           "N: сила направляющей на поршень, N = m3*g - F23Y\n\n";
+    out << Fill(kTableTitle, {{"{time}", BoardNumber(c.times.empty() ? 0 : c.times.back())}, {"{h}", Real(c.step)}});
+    out << Fill(c.referenceSettled ? kExactSettled : kExactUnsettled,
+                {{"{divisor}", std::to_string(c.referenceDivisor)}, {"{half}", std::to_string(c.referenceDivisor / 2)}});
+    out << kTableLegend;
     const auto rows = ComparisonCells(c);
     std::vector<std::size_t> widths;
     for (const auto& row : rows)
@@ -111,9 +128,8 @@ void WriteComparisonTable(std::ostream& out, const Comparison& c) {
 
 void WriteComparisonCsv(std::ostream& out, const Comparison& c) {
     const char* const end = "\r\n";
-    out << "\xEF\xBB\xBF# Vendrimar, сравнение четырёх методов;h=" << Real(c.step) << ";точное движение: шаг h/"
-        << c.referenceDivisor << (c.referenceSettled ? ";при h/" + std::to_string(c.referenceDivisor / 2) + " таблица та же" : "")
-        << end;
+    out << Fill(kCsvTitle, {{"{h}", Real(c.step)}, {"{divisor}", std::to_string(c.referenceDivisor)}})
+        << (c.referenceSettled ? Fill(kCsvSettled, {{"{half}", std::to_string(c.referenceDivisor / 2)}}) : "") << end;
     for (std::size_t j = 0; j < kColumns.size(); ++j) out << (j ? ";" : "") << kColumns[j].csv;
     out << end;
     for (const MethodResult& m : c.methods) {
@@ -127,9 +143,9 @@ void WriteComparisonCsv(std::ostream& out, const Comparison& c) {
             << Real(m.guideMax) << ';' << (m.jointForce ? Real(*m.jointForce) : "") << ';'
             << (m.violation ? Real(*m.violation) : "") << ';' << Real(m.microsecondsPerStep) << end;
     }
-    out << end << "T, с";
-    for (const MethodResult& m : c.methods) out << ";fi1 " << MethodName(m.method) << ", рад";
-    out << ";fi1 " << kExactName << ", рад" << end;
+    out << end << kTimeColumn;
+    for (const MethodResult& m : c.methods) out << ";fi1 " << MethodName(m.method) << kRadians;
+    out << ";fi1 " << kExactName << kRadians << end;
     for (std::size_t i = 0; i < c.times.size(); ++i) {
         out << Real(c.times[i]);
         for (const MethodResult& m : c.methods) out << ';' << (i < m.fi1.size() ? Real(m.fi1[i]) : "");
@@ -141,9 +157,9 @@ void WriteSeriesCsv(std::ostream& out, const Comparison& c, std::size_t quantity
     const char* const end = "\r\n";
     const ComparedQuantity& q = kComparedQuantities[quantity];
     const std::string unit = ", " + std::string(q.unit);
-    out << "\xEF\xBB\xBF# Vendrimar, сравнение четырёх методов: " << q.label << ";h=" << Real(c.step)
-        << ";точное движение: шаг h/" << c.referenceDivisor << end;
-    out << "T, с";
+    out << Fill(kSeriesTitle, {{"{quantity}", q.label.text()}, {"{h}", Real(c.step)}, {"{divisor}", std::to_string(c.referenceDivisor)}})
+        << end;
+    out << kTimeColumn;
     for (const MethodResult& m : c.methods) out << ';' << q.key << ' ' << MethodName(m.method) << unit;
     out << ';' << q.key << ' ' << kExactName << unit;
     for (const MethodResult& m : c.methods) out << ";d" << q.key << ' ' << MethodName(m.method) << unit;
@@ -163,12 +179,14 @@ void WriteSeriesCsv(std::ostream& out, const Comparison& c, std::size_t quantity
 std::optional<std::string> CompareRefusal(const LessonSetUp& setUp, double seconds, const TimeNaming& naming) {
     char buf[kRealTextSize], step[kRealTextSize];
     if (!std::isfinite(seconds) || !(seconds > 0))
-        return "время расчёта " + std::string(formatReal(seconds, buf)) + " с - не положительное число: расчёт не начат";
+        return Fill(Phrase{"время расчёта {time} с - не положительное число: расчёт не начат", "the run time {time} s is not a positive number: the run is not started"},
+                    {{"{time}", formatReal(seconds, buf)}});
     const auto h = StepOf(setUp);
     if (!h) return std::nullopt;  // Start says which box holds no number
     if (!std::isfinite(*h) || !(*h > 0))
-        return "Модельное время не растёт (шаг решения уравнений h = " + std::string(formatReal(*h, step)) +
-               " с, ключ «h», не больше нуля): расчёт не начат";
+        return Fill(Phrase{"Модельное время не растёт (шаг решения уравнений h = {h} с, ключ «h», не больше нуля): расчёт не начат",
+                           "Model time does not grow (the step of the equations h = {h} s, key “h”, is not above zero): the run is not started"},
+                    {{"{h}", formatReal(*h, step)}});
     return RunBoundRefusal(setUp, {.seconds = seconds, .bytesPerUpdate = kSeriesBytesPerUpdate, .naming = naming});
 }
 
@@ -192,15 +210,17 @@ int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
     if (!read) return kBatchBadInput;
     const LessonSetUp& setUp = read->setUp;
     if (setUp.mode == Mode::Test) {
-        say("--compare: в файле " + std::string(quoted(request.setUpFile)) +
-            " режим test, а методы сравниваются в режиме solution");
+        say(Fill(Phrase{"--compare: в файле {file} режим test, а методы сравниваются в режиме solution",
+                        "--compare: the file {file} is in the test mode, and methods are compared in the solution mode"},
+                 {{"{file}", quoted(request.setUpFile)}}));
         return kBatchBadInput;
     }
     // the table goes to standard output, the CSV where --output says: neither may be the set-up
     for (const std::optional<std::string>& onto : {std::optional<std::string>("-"), request.output}) {
         if (!onto || !read->identity || IdentityOf(*onto) != read->identity) continue;
-        say((*onto == "-" ? std::string("стандартный вывод") : "--output " + std::string(quoted(*onto)))
-            + " - это сам файл параметров: расчёт не начат, файл не тронут");
+        say(Fill(Phrase{"{output} - это сам файл параметров: расчёт не начат, файл не тронут",
+                        "{output} is the parameter file itself: the run is not started, the file is untouched"},
+                 {{"{output}", *onto == "-" ? std::string(Phrase{"стандартный вывод", "standard output"}) : "--output " + quoted(*onto)}}));
         return kBatchBadInput;
     }
     if (const auto refusal = CompareRefusal(setUp, request.seconds, kSecondsOption)) {
@@ -223,7 +243,8 @@ int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
     if (request.output) {
         const Producer csv = [&](std::ostream& o) { WriteComparisonCsv(o, c); };
         if (auto failure = WriteOutputFile(*request.output, csv)) {
-            say("Сравнение не сохранено в файл " + std::string(quoted(*request.output)) + ": " + *failure);
+            say(Fill(Phrase{"Сравнение не сохранено в файл {file}: {reason}", "The comparison was not saved to the file {file}: {reason}"},
+                     {{"{file}", quoted(*request.output)}, {"{reason}", *failure}}));
             status = kBatchRunFailed;
         }
     }

@@ -10,7 +10,7 @@ namespace vendrimar::lesson {
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-constexpr std::string_view kDeviationPrefix = "отклонение от точного: ";
+constexpr Phrase kDeviationPrefix{"отклонение от точного: ", "deviation from the exact: "};
 
 std::string Caption(const ComparedQuantity& q) { return std::string(q.label) + ", " + std::string(q.unit); }
 
@@ -62,7 +62,7 @@ std::vector<MechanismPose> PosesAt(const Comparison& c, std::size_t sample) {
 
 std::string PosesCaption(const Comparison& c, std::size_t sample) {
     if (sample >= c.times.size()) return {};
-    std::string caption = "T = " + BoardNumber(c.times[sample]) + " с";
+    std::string caption = Fill(Phrase{"T = {time} с", "T = {time} s"}, {{"{time}", BoardNumber(c.times[sample])}});
     // how far the methods' cranks are from the exact one, in degrees
     for (std::size_t m = 0; m < kComparedMethodCount; ++m) {
         const auto& fi1 = c.methods[m].fi1;
@@ -119,9 +119,13 @@ bool TakeChoice(std::size_t key, std::string_view value, CompareChoices& c) {
 }
 
 // What each key takes, for the message.
-constexpr std::array<std::string_view, kComparisonKeys.size()> kChoiceValues{
-    "положительное число секунд", "fi1, w1, … (показание), N или dEW", "log или linear", "0, 1 или 2",
-    "число от 1 до 8"};
+constexpr std::array<Phrase, kComparisonKeys.size()> kChoiceValues{{
+    {"положительное число секунд", "a positive number of seconds"},
+    {"fi1, w1, … (показание), N или dEW", "fi1, w1, … (a read-out), N or dEW"},
+    {"log или linear", "log or linear"},
+    {"0, 1 или 2", "0, 1 or 2"},
+    {"число от 1 до 8", "a number from 1 to 8"},
+}};
 
 }  // namespace
 
@@ -149,10 +153,10 @@ std::optional<std::string> ComparisonChoiceRefusal(std::string_view key, std::st
         if (kComparisonKeys[k] != key) continue;
         CompareChoices c;
         if (TakeChoice(k, value, c)) return std::nullopt;
-        return "у ключа «" + std::string(key) + "» значение " + std::string(kChoiceValues[k]) + ", а не «" +
-               std::string(value) + "»";
+        return Fill(Phrase{"у ключа {key} значение {values}, а не {value}", "the key {key} takes {values}, not {value}"},
+                    {{"{key}", Quoted(key)}, {"{values}", kChoiceValues[k].text()}, {"{value}", Quoted(value)}});
     }
-    return "неизвестный ключ «" + std::string(key) + "»";
+    return Fill(Phrase{"неизвестный ключ {key}", "unknown key {key}"}, {{"{key}", Quoted(key)}});
 }
 
 }  // namespace vendrimar::lesson

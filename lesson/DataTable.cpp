@@ -1,4 +1,5 @@
 #include "lesson/DataTable.h"
+#include "core/Language.h"
 
 #include <array>
 #include <string>
@@ -18,15 +19,15 @@ std::string columnHeader(const Readout& r, bool test, bool solution) {
     const std::string plain = std::string(r.symbol) + ", " + std::string(r.unit);
     if (!test || r.testMeaning.empty()) return plain;
     if (!solution) return std::string(r.symbol) + ": " + std::string(r.testMeaning);
-    return plain + " (Тест: " + std::string(r.testMeaning) + ")";
+    return plain + Fill(Phrase{" (Тест: {meaning})", " (Test: {meaning})"}, {{"{meaning}", r.testMeaning.text()}});
 }
-constexpr std::string_view kModelHeader = "модель";
-constexpr std::string_view kMomentHeader = "момент сопротивления";
+constexpr Phrase kModelHeader{"модель", "model"};
+constexpr Phrase kMomentHeader{"момент сопротивления", "resisting moment"};
 // A table with a run of a model of multipliers (the first kind) has one more column: how far the
 // rod's ends have come off their pins, the largest since Start.
-constexpr std::string_view kViolationHeader = "нарушение связей (наибольшее с начала), м";
+constexpr Phrase kViolationHeader{"нарушение связей (наибольшее с начала), м", "constraint violation (largest since Start), m"};
 // The last column, of every table: the guide's normal force on the piston (solution mode).
-constexpr std::string_view kGuideHeader = "N, сила направляющей (m3*g - F23Y), н";
+constexpr Phrase kGuideHeader{"N, сила направляющей (m3*g - F23Y), н", "N, guide force (m3*g - F23Y), N"};
 
 bool keepsViolation(RunModel model) {
     const std::optional<Method> method = MethodOf(model);
@@ -78,9 +79,8 @@ void writeNote(std::ostream& out, std::string_view text, const Dialect& d) {
 
 void writeChange(std::ostream& out, const SetUpChange& c, const Dialect& d) {
     char buf[kRealTextSize];
-    std::string line = "# изменено при T=";
-    line.append(formatReal(c.time, buf));
-    line.append(": ").append(c.key).append(" = ").append(c.after).append(" (было ").append(c.before).append(")");
+    const std::string line = Fill(Phrase{"# изменено при T={time}: {key} = {after} (было {before})", "# changed at T={time}: {key} = {after} (was {before})"},
+                                  {{"{time}", formatReal(c.time, buf)}, {"{key}", c.key}, {"{after}", c.after}, {"{before}", c.before}});
     writeNote(out, line, d);
 }
 
@@ -88,8 +88,9 @@ void writeChange(std::ostream& out, const SetUpChange& c, const Dialect& d) {
 // first row it was in effect for (one whose rows were dropped or cleared, before the first row kept).
 void writeBody(std::ostream& out, const RunRecording& recording, const Dialect& d) {
     if (recording.dropped() > 0)
-        writeNote(out, "# старые строки отброшены: " + std::to_string(recording.dropped()) + ", в таблице последние " +
-                           std::to_string(recording.size()),
+        writeNote(out,
+                  Fill(Phrase{"# старые строки отброшены: {dropped}, в таблице последние {kept}", "# old rows dropped: {dropped}, the table keeps the last {kept}"},
+                       {{"{dropped}", std::to_string(recording.dropped())}, {"{kept}", std::to_string(recording.size())}}),
                   d);
     const std::vector<SetUpChange>& changes = recording.changes();
     std::size_t next = 0;
@@ -114,13 +115,13 @@ void writeBody(std::ostream& out, const RunRecording& recording, const Dialect& 
     }
     for (; next < changes.size(); ++next) writeChange(out, changes[next], d);
     if (recording.changesDropped() > 0)
-        writeNote(out, "# изменений не записано: " + std::to_string(recording.changesDropped()), d);
+        writeNote(out, Fill(Phrase{"# изменений не записано: {count}", "# changes not recorded: {count}"}, {{"{count}", std::to_string(recording.changesDropped())}}), d);
 }
 
 void writeSetUpLine(std::ostream& out, const RunRecording& recording) {
-    out << "# Vendrimar, параметры запуска";
+    out << Phrase{"# Vendrimar, параметры запуска", "# Vendrimar, the run's parameters"};
     if (!recording.setUp()) {
-        out << ": запусков не было" << kCsv.lineEnd;
+        out << Phrase{": запусков не было", ": there were no runs"} << kCsv.lineEnd;
         return;
     }
     const LessonSetUp& s = *recording.setUp();
@@ -141,7 +142,7 @@ void writeSetUpLine(std::ostream& out, const RunRecording& recording) {
 
 std::string_view modelName(RunModel model) {
     switch (model) {
-        case RunModel::Test: return "Тест";
+        case RunModel::Test: return Phrase{"Тест", "Test"}.text();
         case RunModel::None: return "";
         default: break;
     }
