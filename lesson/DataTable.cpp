@@ -15,6 +15,7 @@ namespace {
 // other quantities into three of them: the rotor's angle in radians in fi1, its moment of inertia J1
 // in VX1 and the moment on it in MJ1. A table of the test mode alone names those ("fi1: угол ротора,
 // рад"); a table with both modes names both ("fi1, град (Тест: угол ротора, рад)").
+
 std::string columnHeader(const Readout& r, bool test, bool solution) {
     const std::string plain = std::string(r.symbol) + ", " + std::string(r.unit);
     if (!test || r.testMeaning.empty()) return plain;
@@ -44,8 +45,9 @@ struct Dialect {
     char separator;
     std::string_view lineEnd;
 };
-constexpr Dialect kCsv{';', "\r\n"};
 constexpr Dialect kTsv{'\t', "\n"};
+// the language's own: a decimal comma has its cells apart by ";", a decimal point by ","
+Dialect csvDialect() { return {LanguageOf(CurrentLanguage()).csvSeparator, "\r\n"}; }
 
 // A CSV cell: quoted, with its quotes doubled, when it holds the separator, a quote or a line break.
 void writeCell(std::ostream& out, std::string_view cell, const Dialect& d) {
@@ -64,10 +66,21 @@ void writeCell(std::ostream& out, std::string_view cell, const Dialect& d) {
 void writeHeader(std::ostream& out, const RunRecording& recording, const Dialect& d) {
     bool test = false, solution = false;
     for (std::size_t r = 0; r < recording.size(); ++r) (recording.row(r).model == RunModel::Test ? test : solution) = true;
-    for (const Readout& r : kReadouts) out << columnHeader(r, test, solution) << d.separator;
-    out << kModelHeader << d.separator << kMomentHeader;
-    if (hasFirstKind(recording)) out << d.separator << kViolationHeader;
-    out << d.separator << kGuideHeader << d.lineEnd;
+    // a heading "symbol, unit" is quoted where the separator is a comma
+    for (const Readout& r : kReadouts) {
+        writeCell(out, columnHeader(r, test, solution), d);
+        out << d.separator;
+    }
+    writeCell(out, kModelHeader, d);
+    out << d.separator;
+    writeCell(out, kMomentHeader, d);
+    if (hasFirstKind(recording)) {
+        out << d.separator;
+        writeCell(out, kViolationHeader, d);
+    }
+    out << d.separator;
+    writeCell(out, kGuideHeader, d);
+    out << d.lineEnd;
 }
 
 // A comment line of the table, in one cell: a spreadsheet shows it in the first column, and
@@ -104,7 +117,9 @@ void writeBody(std::ostream& out, const RunRecording& recording, const Dialect& 
             if (row.shown & (std::uint32_t{1} << c)) out << formatReal(row.value[c], buf);
             out << d.separator;
         }
-        out << modelName(row.model) << d.separator << momentName(row.sinusoidalMoment);
+        writeCell(out, modelName(row.model), d);
+        out << d.separator;
+        writeCell(out, momentName(row.sinusoidalMoment), d);
         if (violations) {
             out << d.separator;
             if (keepsViolation(row.model)) out << formatReal(row.constraintViolation, buf);
@@ -118,16 +133,16 @@ void writeBody(std::ostream& out, const RunRecording& recording, const Dialect& 
         writeNote(out, Fill(Phrase{"# изменений не записано: {count}", "# changes not recorded: {count}"}, {{"{count}", std::to_string(recording.changesDropped())}}), d);
 }
 
-void writeSetUpLine(std::ostream& out, const RunRecording& recording) {
+void writeSetUpLine(std::ostream& out, const RunRecording& recording, const Dialect& csv) {
     out << Phrase{"# Vendrimar, параметры запуска", "# Vendrimar, the run's parameters"};
     if (!recording.setUp()) {
-        out << Phrase{": запусков не было", ": there were no runs"} << kCsv.lineEnd;
+        out << Phrase{": запусков не было", ": there were no runs"} << csv.lineEnd;
         return;
     }
     const LessonSetUp& s = *recording.setUp();
     auto cell = [&](std::string_view key, std::string_view value) {
-        out << kCsv.separator;
-        writeCell(out, std::string(key) + "=" + std::string(value), kCsv);
+        out << csv.separator;
+        writeCell(out, std::string(key) + "=" + std::string(value), csv);
     };
     for (std::size_t i = 0; i < kParameters.size(); ++i) cell(kParameters[i].key, s.text[i]);
     cell(kModeKey, word(s.mode));
@@ -135,7 +150,7 @@ void writeSetUpLine(std::ostream& out, const RunRecording& recording) {
     cell(kMomentKey, word(s.moment));
     cell(kPlotKey, plotWords(s));
     cell(kLimitKey, s.limit270 ? "1" : "0");
-    out << kCsv.lineEnd;
+    out << csv.lineEnd;
 }
 
 }  // namespace
@@ -154,9 +169,10 @@ std::string_view momentName(bool sinusoidal) { return sinusoidal ? "Ms=M0*Sin(w0
 
 void WriteCsv(std::ostream& out, const RunRecording& recording, ByteOrderMark bom) {
     if (bom == ByteOrderMark::Written) out << "\xEF\xBB\xBF";
-    writeSetUpLine(out, recording);
-    writeHeader(out, recording, kCsv);
-    writeBody(out, recording, kCsv);
+    const Dialect csv = csvDialect();
+    writeSetUpLine(out, recording, csv);
+    writeHeader(out, recording, csv);
+    writeBody(out, recording, csv);
 }
 
 void WriteTsv(std::ostream& out, const RunRecording& recording) {
