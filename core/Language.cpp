@@ -30,14 +30,6 @@ std::string_view OfferedLanguageCodes() {
     return codes;
 }
 
-std::string Fill(const Phrase& phrase, std::initializer_list<Blank> blanks) {
-    std::string text(phrase.text());
-    for (const auto& [name, value] : blanks)
-        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
-            text.replace(at, name.size(), value);
-    return text;
-}
-
 Language CurrentLanguage() { return current.load(std::memory_order_relaxed); }
 void SetCurrentLanguage(Language language) { current.store(language, std::memory_order_relaxed); }
 

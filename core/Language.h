@@ -20,11 +20,12 @@ struct LanguageDef {
     std::string_view code;  // as --lang, the settings file and the page name it
     std::string_view name;  // as the language menu shows it, in its own language
     char decimal;           // the decimal separator of its numbers
+    char csvSeparator;      // between a data table's cells: a spreadsheet's own for that decimal
 };
 
 inline constexpr LanguageDef kLanguages[] = {
-    {Language::Russian, "ru", "Русский", ','},
-    {Language::English, "en", "English", '.'},
+    {Language::Russian, "ru", "Русский", ',', ';'},
+    {Language::English, "en", "English", '.', ','},
 };
 inline constexpr std::size_t kLanguageCount = std::size(kLanguages);
 
