@@ -68,6 +68,9 @@ std::string withSeparator(std::string_view text, char from, char to) {
 }  // namespace
 
 std::string localNumberText(std::string_view text) { return withSeparator(text, ',', currentDecimal().front()); }
+std::string numberTextIn(std::string_view text, Language from, Language to) {
+    return withSeparator(text, LanguageOf(from).decimal, LanguageOf(to).decimal);
+}
 std::string russianNumberText(std::string_view text) { return withSeparator(text, currentDecimal().front(), ','); }
 
 std::optional<double> parseReal(std::string_view text, std::string_view decimals) {

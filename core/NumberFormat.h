@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Language.h"
+
 namespace vendrimar {
 
 // Blanks and tabs around the number are ignored; an optional sign, ASCII digits with at most one
@@ -32,6 +34,8 @@ std::string_view formatReal(double value, char (&buf)[kRealTextSize], char decim
 std::string localNumberText(std::string_view text);
 // The other way: a number in the current language's form written in the Russian form.
 std::string russianNumberText(std::string_view text);
+// A number in one language's form in another's; any other text as it is.
+std::string numberTextIn(std::string_view text, Language from, Language to);
 
 // The current language's decimal separator, as a one-character set for parseReal.
 std::string_view currentDecimal();

@@ -140,8 +140,9 @@ QAction* LessonTools::addCommand(const QString& text, const QKeySequence& keys, 
 }
 
 void LessonTools::setLanguage(Language language) {
+    const Language before = CurrentLanguage();
     SetCurrentLanguage(language);
-    relabelForm1(form_);
+    relabelForm1(form_, before);
     if (languageChosen_) languageChosen_(language);
 }
 

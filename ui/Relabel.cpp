@@ -36,7 +36,7 @@ const Row* shownIn(const QString& shown, const Row* begin, const Row* end, Capti
     return nullptr;
 }
 
-void relabelBoxes(Form1& form, const Form1Controls& c) {
+void relabelBoxes(Form1& form, const Form1Controls& c, Language before) {
     // a box's label is its buddy; the box is named by its label
     for (QLabel* label : form.findChildren<QLabel*>()) {
         auto* box = qobject_cast<QLineEdit*>(label->buddy());
@@ -47,7 +47,7 @@ void relabelBoxes(Form1& form, const Form1Controls& c) {
         else if (const Readout* r = FindReadout(id)) label->setText(u8(r->label));
         box->setAccessibleName(label->text());
         // a number keeps reading: its separator becomes the language's
-        box->setText(u8(localNumberText(fromQt(box->text()))));
+        box->setText(u8(numberTextIn(fromQt(box->text()), before, CurrentLanguage())));
     }
     // the oscillogram's axis: labels without a box
     for (QLabel* label : form.findChildren<QLabel*>()) {
@@ -89,9 +89,9 @@ void relabelMenus(Form1& form) {
 
 }  // namespace
 
-void relabelForm1(Form1& form) {
+void relabelForm1(Form1& form, Language before) {
     const Form1Controls& c = form.controls();
-    relabelBoxes(form, c);
+    relabelBoxes(form, c, before);
     describeForm1(c);
     describeMethods(c, form.allMethods());
     relabelMenus(form);

@@ -4,12 +4,15 @@
 // with the language's decimal separator, the help text of an open About window. Nothing else of
 // the window changes: a run goes on as it was.
 
+#include "core/Language.h"
+
 class Form1;
 class Form2;
 
 namespace vendrimar::ui {
 
-void relabelForm1(Form1& form);
+// `before`: the language the window was in, whose numbers the boxes hold.
+void relabelForm1(Form1& form, Language before);
 void relabelForm2(Form2& about);
 
 }  // namespace vendrimar::ui

@@ -58,6 +58,8 @@ EM_JS(void, js_copyPicture, (int picture), { VendrimarPage.copyPicture(picture);
 EM_JS(void, js_showComparison, (const char* json, int length), { VendrimarCompare.show(UTF8ToString(json, length)); });
 EM_JS(void, js_chooseFile, (), { VendrimarPage.chooseFile(); });
 EM_JS(void, js_timestamp, (char* out, int size), { stringToUTF8(VendrimarPage.timestamp(), out, size); });
+EM_JS(void, js_relabel, (const char* layout, int length), { VendrimarPage.relabel(UTF8ToString(layout, length)); });
+EM_JS(int, js_language, (), { return VendrimarPage.language() === 'en' ? 1 : 0; });
 // clang-format on
 
 int len(std::string_view s) { return static_cast<int>(s.size()); }
@@ -115,6 +117,7 @@ public:
     void copyPicture(PictureId picture) override { js_copyPicture(static_cast<int>(picture)); }
     void showComparison(std::string_view json) override { js_showComparison(json.data(), len(json)); }
     void chooseFile() override { js_chooseFile(); }
+    void relabel(std::string_view layoutJson) override { js_relabel(layoutJson.data(), len(layoutJson)); }
     std::string timestamp() override {
         char buf[64];
         js_timestamp(buf, sizeof buf);
@@ -133,6 +136,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vendrimar_serve() {
 }
 
 int main() {
+    // the language the page chose: the one chosen on this browser before, else the browser's own
+    vendrimar::SetCurrentLanguage(js_language() == 1 ? vendrimar::Language::English : vendrimar::Language::Russian);
     js_build(vendrimar::web::LayoutJson().c_str(), static_cast<int>(vendrimar::web::kOpenFileLimit));
     form = std::make_unique<vendrimar::web::WebForm>(page);
     return 0;

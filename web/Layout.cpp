@@ -182,6 +182,7 @@ std::string LayoutJson() {
     JsonWriter j;
     j.beginObject().key("width").value(lo::kMainWidth).key("height").value(lo::kMainHeight);
     j.key("title").value(lo::kMainTitle);
+    j.key("language").value(LanguageOf(CurrentLanguage()).code);
     j.key("controls").beginArray();
     for (const lo::FrameDef& f : lo::kFrames) {
         begin(j, "frame", nameOf("Frame", static_cast<int>(f.id)), static_cast<int>(f.id), f.caption, f.place);

@@ -83,6 +83,9 @@ public:
     virtual void copyPicture(PictureId picture) = 0;
     virtual void chooseFile() = 0;  // the file picker; a chosen file comes back as an OpenFile event
     virtual std::string timestamp() = 0;  // "2027-01-03 10-15-00", local time, for file names
+
+    // The window's captions, names and tips again from a layout in another language (web/Layout.h).
+    virtual void relabel(std::string_view layoutJson) = 0;
 };
 
 }  // namespace vendrimar::web

@@ -9,11 +9,13 @@
 #include "control/ClearGraphics.h"
 #include "control/OptionClicks.h"
 #include "lesson/DataTable.h"
+#include "core/NumberFormat.h"
 #include "core/Readouts.h"
 #include "layout/HelpText.h"
 #include "layout/MainWindow.h"
 #include "lesson/SetUpFile.h"
 #include "graphics/ChartImage.h"
+#include "web/Layout.h"
 #include "web/SketchSvg.h"
 
 namespace vendrimar::web {
@@ -275,9 +277,24 @@ void WebForm::command(const std::string& name) {
         page_.chooseFile();
     } else if (name == "defaults") {
         applySetUp(lesson::DefaultSetUp());
+    } else if (name == "lang-ru" || name == "lang-en") {
+        setLanguage(name == "lang-en" ? Language::English : Language::Russian);
     } else if (name == "all-methods-on" || name == "all-methods-off") {
         switchAllMethods(name == "all-methods-on");
     }
+}
+
+// Every text again in the language chosen, the numbers in the boxes in its form; a run goes on.
+void WebForm::setLanguage(Language language) {
+    const Language before = CurrentLanguage();
+    if (language == before) return;
+    SetCurrentLanguage(language);
+    for (std::size_t box = 1; box < kTextBoxSlots; ++box) {
+        const auto id = static_cast<TextBox>(box);
+        ops_.setText(id, numberTextIn(ops_.text(id), before, language));
+    }
+    page_.relabel(LayoutJson());
+    present();
 }
 
 void WebForm::openSetUpFile(const std::string& name, const std::string& bytes) {

@@ -59,6 +59,7 @@ private:
     void click(const std::string& target);
     void command(const std::string& name);
     void openSetUpFile(const std::string& name, const std::string& bytes);
+    void setLanguage(Language language);
     void serveEvents();
     void showLegend();
     std::vector<TraceEnd> traceEnds();

@@ -109,6 +109,7 @@ var VendrimarPage = (function () {
     form.setAttribute('aria-label', layout.title);
     document.title = layout.title;
     var frames = {}, lastInTabOrder = [];
+    built = [];
     // in the page's order: what is drawn behind first, then the controls in the tab order
     layout.controls.forEach(function (c) {
       var e;
@@ -166,6 +167,7 @@ var VendrimarPage = (function () {
         default:
           return;
       }
+      built.push({ kind: c.kind, element: e });
       place(e, c);
       if (c.tip) e.title = c.tip;
       if (c.name && c.kind !== 'check') e.setAttribute('aria-label', c.name);
@@ -187,12 +189,12 @@ var VendrimarPage = (function () {
       openMenu(ev, menus.window);
     });
     buildAbout(layout.about);
-    menus = layout.menus;
-    pageTexts = layout.texts;
-    menus.window = menus.window.concat([null, { text: pageTexts.fitted, tip: pageTexts.fittedTip, tick: 'toggle', command: 'page-fit', page: true }]);
+    document.getElementById('about-close').addEventListener('click', closeAbout);
+    takeTexts(layout);
+    document.documentElement.lang = layout.language;
+    showLanguage(layout.language);
     ticked['page-fit'] = sizing.fitted;
     startSizing();
-    allEntries = [].concat(menus.picture1, menus.picture2, menus.window).filter(function (e) { return e && e.keys; });
   }
 
   // The About window: a dialog over the page, at the desktop window's place from the main window.
@@ -214,7 +216,78 @@ var VendrimarPage = (function () {
     place(close, a.close);
     close.textContent = a.close.caption;
     close.title = a.close.tip;
-    close.addEventListener('click', closeAbout);
+  }
+
+  // --- the language: the program's texts in it, chosen outside the window or in its menu ---
+
+  var built = [];  // the controls as build() made them, in the layout's order
+  var kLanguageKey = 'vendrimar.language';
+  // The language chosen on this browser before; else the first of the browser's own that the program
+  // offers; else Russian.
+  function language() {
+    var chosen = null;
+    try { chosen = localStorage.getItem(kLanguageKey); } catch (e) { /* storage refused: nothing chosen */ }
+    if (chosen === 'ru' || chosen === 'en') return chosen;
+    var wanted = navigator.languages || [navigator.language || ''];
+    for (var i = 0; i < wanted.length; ++i) {
+      var code = String(wanted[i]).toLowerCase().slice(0, 2);
+      if (code === 'ru' || code === 'en') return code;
+    }
+    return 'ru';
+  }
+  function chooseLanguage(code) { post(EVENT.Command, 'lang-' + code); }
+  // the program has switched: the page remembers it, however it was chosen
+  function rememberLanguage(code) {
+    try { localStorage.setItem(kLanguageKey, code); } catch (e) { /* not remembered, still switched */ }
+  }
+  // the menus and the page's own texts of a layout
+  function takeTexts(layout) {
+    menus = layout.menus;
+    pageTexts = layout.texts;
+    menus.window = menus.window.concat([null, { text: pageTexts.fitted, tip: pageTexts.fittedTip, tick: 'toggle', command: 'page-fit', page: true }]);
+    allEntries = [].concat(menus.picture1, menus.picture2, menus.window).filter(function (e) { return e && e.keys; });
+    document.getElementById('closed-text').textContent = pageTexts.closed;
+    document.getElementById('restart').textContent = pageTexts.restart;
+    document.getElementById('languages').setAttribute('aria-label', pageTexts.languages);
+  }
+  // The window's texts again, from the layout in another language: the same controls in the same
+  // order, only their captions, names and tips change (the boxes' texts come from the program).
+  function relabel(layoutJson) {
+    var layout = JSON.parse(layoutJson);
+    layout.controls.forEach(function (c, i) {
+      var e = built[i] && built[i].element;
+      if (!e) return;
+      switch (c.kind) {
+        case 'frame':
+          e.setAttribute('aria-label', c.caption);
+          e.querySelector('.caption').textContent = c.caption;
+          break;
+        case 'label':
+        case 'button':
+          e.textContent = c.caption;
+          break;
+        case 'option':
+        case 'check': {
+          var span = e.querySelector('span');
+          if (span) span.textContent = c.caption;
+          if (c.kind === 'check' && !c.caption) e.querySelector('input').setAttribute('aria-label', c.name);
+          break;
+        }
+      }
+      if (c.tip) e.title = c.tip;
+      if (c.name && c.kind !== 'check') e.setAttribute('aria-label', c.name);
+      if (c.description) e.setAttribute('aria-description', c.description);
+    });
+    buildAbout(layout.about);
+    takeTexts(layout);
+    document.documentElement.lang = layout.language;
+    showLanguage(layout.language);
+    rememberLanguage(layout.language);
+  }
+  function showLanguage(code) {
+    document.querySelectorAll('#languages button').forEach(function (b) {
+      b.setAttribute('aria-pressed', b.dataset.language === code ? 'true' : 'false');
+    });
   }
 
   // --- the window's size: fitted to the browser's area, or the desktop's exact size ---
@@ -633,8 +706,7 @@ var VendrimarPage = (function () {
     navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureBlob(picture) })]).catch(clipboardRefused);
   }
   function clipboardRefused() {
-    pageMessage('Буфер обмена недоступен: браузер не дал странице записать в него. '
-      + 'Сохраните изображение или данные в файл.');
+    pageMessage(pageTexts.clipboard);
   }
   // a message of the page itself, shown when the program's box is not open
   function pageMessage(text) {
@@ -680,10 +752,14 @@ var VendrimarPage = (function () {
       if (!messageIsOpen && ev.dataTransfer.files.length) openFile(ev.dataTransfer.files[0]);
     });
     document.getElementById('restart').addEventListener('click', function () { location.reload(); });
+    document.querySelectorAll('#languages button').forEach(function (b) {
+      b.addEventListener('click', function () { chooseLanguage(b.dataset.language); });
+    });
+    showLanguage(language());
   })();
 
   return {
-    build: build, setText: setText, setVisible: setVisible, setOption: setOption, setCheck: setCheck,
+    build: build, relabel: relabel, language: language, setText: setText, setVisible: setVisible, setOption: setOption, setCheck: setCheck,
     focusBox: focusBox, markOption: markOption, showPicture: showPicture, showLegend: showLegend, closeMainWindow: closeMainWindow,
     openMessage: openMessage, messageOpen: messageOpen, openAbout: openAbout, nextEvent: nextEvent,
     yieldThen: yieldThen, download: download, copyText: copyText, savePicture: savePicture,

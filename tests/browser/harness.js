@@ -48,7 +48,9 @@ const pageUrl = () => pathToFileURL(required('VENDRIMAR_WEB_PAGE')).href;
 // A browser of its own, with a new empty profile in a temporary folder, and the page opened in it.
 // Everything the page says on its console as an error, every uncaught exception and every request
 // that leaves the page's own file is noted in `problems`; close() fails the test if there are any.
-async function openPage({ viewport = { width: 840, height: 640 } } = {}) {
+// `languages`: the browser's own languages, which the page takes as its first guess (Russian unless
+// a test asks for another).
+async function openPage({ viewport = { width: 840, height: 640 }, languages = ['ru-RU', 'ru'] } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vendrimar-web-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
@@ -66,6 +68,10 @@ async function openPage({ viewport = { width: 840, height: 640 } } = {}) {
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await page.setViewport(viewport);
+  await page.evaluateOnNewDocument((langs) => {
+    Object.defineProperty(navigator, 'languages', { get: () => langs });
+    Object.defineProperty(navigator, 'language', { get: () => langs[0] });
+  }, languages);
   await page.goto(pageUrl());
   await page.waitForSelector('#Command1');
   await waitFor(page, () => picturePixelsDrawn(1) && picturePixelsDrawn(2), 'the grids drawn');

@@ -123,6 +123,8 @@ public:
     void showComparison(std::string_view json) override { comparisons.emplace_back(json); }
     void chooseFile() override { ++filesChosen; }
     std::string timestamp() override { return "2027-01-03 10-00-00"; }
+    void relabel(std::string_view layoutJson) override { relabelled.emplace_back(layoutJson); }
+    std::vector<std::string> relabelled;  // the layouts handed over, in order
 };
 
 }  // namespace vendrimar::webtest
