@@ -162,7 +162,7 @@ std::string_view modelName(RunModel model) {
         default: break;
     }
     const std::optional<Method> method = MethodOf(model);
-    return method ? MethodRow(*method).tableCaption : "";
+    return method ? MethodRow(*method).tableCaption.text() : std::string_view{};
 }
 
 std::string_view momentName(bool sinusoidal) { return sinusoidal ? "Ms=M0*Sin(w0*T)" : "Ms=M0"; }

@@ -44,7 +44,7 @@ struct MethodDef {
     OptionButton option;
     Phrase caption;                 // of the option in the window
     std::string_view word;          // the value of "method" in set-up files
-    std::string_view tableCaption;  // the model column of the data tables and the comparison
+    Phrase tableCaption;            // the model column of the data tables and the comparison
     DerivativeRoutine derivatives;
     StateLayout state;
     ForcesFormed forces;
@@ -62,13 +62,13 @@ inline constexpr MethodDef kMethods[] = {
     {Method::Elastic, OptionButton::Option8, {"Даламбера (модифицированный)", "d'Alembert (modified)"}, "elastic",
      "Даламбера (модифицированный)", Diffur1, StateLayout::Bodies, ForcesFormed::Springs, true, false, false},
     {Method::Lagrange, OptionButton::Option9, {"уравнений Лагранжа 2-го рода", "Lagrange's equations, 2nd kind"}, "lagrange",
-     "уравнений Лагранжа 2-го рода", Diffur2, StateLayout::Crank, ForcesFormed::None, true, false, false},
+     {"уравнений Лагранжа 2-го рода", "Lagrange's equations, 2nd kind"}, Diffur2, StateLayout::Crank, ForcesFormed::None, true, false, false},
     {Method::VirtualDisplacements, OptionButton::Option10, {"возможных перемещений", "virtual displacements"},
      "virtual-displacements",
-     "возможных перемещений", DiffurVirtualDisplacements, StateLayout::Crank, ForcesFormed::None, true, true, true,
+     {"возможных перемещений", "virtual displacements"}, DiffurVirtualDisplacements, StateLayout::Crank, ForcesFormed::None, true, true, true,
      [](SimState& s, MomentLaw) { Diffur3(s); }},
     {Method::FirstKind, OptionButton::Option11, {"уравнений Лагранжа 1-го рода", "Lagrange's equations, 1st kind"}, "lagrange1",
-     "уравнений Лагранжа 1-го рода", DiffurFirstKind, StateLayout::Bodies, ForcesFormed::Multipliers, true, true, true},
+     {"уравнений Лагранжа 1-го рода", "Lagrange's equations, 1st kind"}, DiffurFirstKind, StateLayout::Bodies, ForcesFormed::Multipliers, true, true, true},
 };
 inline constexpr std::size_t kMethodCount = std::size(kMethods);
 
