@@ -1,5 +1,7 @@
 #include "graphics/ChartImage.h"
 
+#include "core/Language.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,8 @@
 
 namespace vendrimar {
 namespace {
+
+constexpr Phrase kTimeAxis{"T/Mt, см; Mt = {Mt} с/см", "T/Mt, cm; Mt = {Mt} s/cm"};
 
 constexpr SketchColour kInk{0, 0, 0};
 constexpr double kCharWidth = 5.5;  // about, at the sketch's text size: for centring a number
@@ -29,7 +33,7 @@ void drawChartAxisNumbers(SketchPainter& p, int width, int height, std::string_v
         const std::string n = std::to_string(cm);
         p.text({left + pixelX(cm, width) - kCharWidth * static_cast<double>(n.size()) / 2, top + height + 11}, n, kInk);
     }
-    p.text({left, top + height + 24}, "T/Mt, см; Mt = " + std::string(timeScale) + " с/см", kInk);
+    p.text({left, top + height + 24}, Fill(kTimeAxis, {{"{Mt}", timeScale}}), kInk);
 }
 
 TextBox TimeScaleBox() {
