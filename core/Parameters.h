@@ -57,20 +57,20 @@ constexpr Parameter counter(TextBox box, std::string_view key, Phrase label, std
 inline constexpr auto kParameters = [] {
     using namespace parameters_detail;
     return std::to_array<Parameter>({
-        real(Text1, "m1", {"m1, кг", "m1, kg"}, "kg", "1", &S::m1),
-        real(Text2, "m2", {"m2, кг", "m2, kg"}, "kg", "2", &S::m2),
-        real(Text3, "m3", {"m3, кг", "m3, kg"}, "kg", "3", &S::m3),
-        real(Text4, "L1", {"L1, м", "L1, m"}, "m", "1", &S::L1),
-        real(Text5, "L2", {"L2, м", "L2, m"}, "m", "2", &S::L2),
-        real(Text6, "MF", {"MF, н/см", "MF, N/cm"}, "N/cm", "10", &S::MF, 6),
-        real(Text7, "w10", {"w10, рад/с", "w10, rad/s"}, "rad/s", "0", &S::w10),
-        real(Text8, "M0", {"M0, н*м", "M0, N·m"}, "N·m", "0", &S::M0),
-        real(Text9, "w0", {"w0, рад/с", "w0, rad/s"}, "rad/s", "10", &S::w0),
-        real(Text11, "Mt", {"Mt, с/см", "Mt, s/cm"}, "s/cm", "0,5", &S::Mt, 1),
-        real(Text12, "Mx", {"Mx, м/см", "Mx, m/cm"}, "m/cm", "0,5", &S::Mx, 2),
-        real(Text13, "Mfi2", {"Mfi2, рад/см", "Mfi2, rad/cm"}, "rad/cm", "0,5", &S::Mfi2, 3),
-        real(Text14, "Mw", {"Mw, (рад/с)/см", "Mw, (rad/s)/cm"}, "(rad/s)/cm", "1", &S::Mw, 4),
-        real(Text15, "Mfi1", {"Mfi1, рад/см", "Mfi1, rad/cm"}, "rad/cm", "1", &S::Mfi1, 5),
+        real(Text1, "m1", {"m1, кг", "m1,\u2009kg"}, "kg", "1", &S::m1),
+        real(Text2, "m2", {"m2, кг", "m2,\u2009kg"}, "kg", "2", &S::m2),
+        real(Text3, "m3", {"m3, кг", "m3,\u2009kg"}, "kg", "3", &S::m3),
+        real(Text4, "L1", {"L1, м", "L1,\u2009m"}, "m", "1", &S::L1),
+        real(Text5, "L2", {"L2, м", "L2,\u2009m"}, "m", "2", &S::L2),
+        real(Text6, "MF", {"MF, н/см", "MF,\u2009N/cm"}, "N/cm", "10", &S::MF, 6),
+        real(Text7, "w10", {"w10, рад/с", "w10,\u2009rad/s"}, "rad/s", "0", &S::w10),
+        real(Text8, "M0", {"M0, н*м", "M0,\u2009N·m"}, "N·m", "0", &S::M0),
+        real(Text9, "w0", {"w0, рад/с", "w0,\u2009rad/s"}, "rad/s", "10", &S::w0),
+        real(Text11, "Mt", {"Mt, с/см", "Mt,\u2009s/cm"}, "s/cm", "0,5", &S::Mt, 1),
+        real(Text12, "Mx", {"Mx, м/см", "Mx,\u2009m/cm"}, "m/cm", "0,5", &S::Mx, 2),
+        real(Text13, "Mfi2", {"Mfi2, рад/см", "Mfi2,\u2009rad/cm"}, "rad/cm", "0,5", &S::Mfi2, 3),
+        real(Text14, "Mw", {"Mw, (рад/с)/см", "Mw,\u2009(rad/s)/cm"}, "(rad/s)/cm", "1", &S::Mw, 4),
+        real(Text15, "Mfi1", {"Mfi1, рад/см", "Mfi1,\u2009rad/cm"}, "rad/cm", "1", &S::Mfi1, 5),
         real(Text17, "Fr", {"Сила давления газов на поршень, н", "Gas force on the piston, N"}, "N", "0", &S::Fr),
         real(Text18, "h", {"шаг решения уравнений, с", "integration step, s"}, "s", "0,00001", &S::h, 7),
         real(Text20, "kF", {"Жесткость соединений кн/м", "Joint stiffness, kN/m"}, "kN/m", "1000000", &S::kF, 0,
@@ -79,7 +79,7 @@ inline constexpr auto kParameters = [] {
         real(Text22, "Yoff", {"смещение по оси Y, см", "Y offset, cm"}, "cm", "0", &S::Yoff, 8),
         real(Text24, "J4", {"J4 (маховик), н*м*с^2/рад", "J4 (flywheel), N·m·s²/rad"}, "N·m·s²/rad", "0", &S::J4),
         counter(Text52, "NC0", Phrase("NC0"), "steps", "100", &S::NC0),
-        real(Text16, "fi10", {"fi10, град", "fi10, deg"}, "deg", "0", &S::fi10, 0, Conversion::DegreesToRadians),
+        real(Text16, "fi10", {"fi10, град", "fi10,\u2009deg"}, "deg", "0", &S::fi10, 0, Conversion::DegreesToRadians),
     });
 }();
 

@@ -48,6 +48,15 @@ const pageUrl = () => pathToFileURL(required('VENDRIMAR_WEB_PAGE')).href;
 // A browser of its own, with a new empty profile in a temporary folder, and the page opened in it.
 // Everything the page says on its console as an error, every uncaught exception and every request
 // that leaves the page's own file is noted in `problems`; close() fails the test if there are any.
+// The browser's own languages as a page of it reports them, from the next document on: the page's
+// first guess of its language.
+function speaks(page, languages = ['ru-RU', 'ru']) {
+  return page.evaluateOnNewDocument((langs) => {
+    Object.defineProperty(navigator, 'languages', { get: () => langs });
+    Object.defineProperty(navigator, 'language', { get: () => langs[0] });
+  }, languages);
+}
+
 // `languages`: the browser's own languages, which the page takes as its first guess (Russian unless
 // a test asks for another).
 async function openPage({ viewport = { width: 840, height: 640 }, languages = ['ru-RU', 'ru'] } = {}) {
@@ -68,10 +77,7 @@ async function openPage({ viewport = { width: 840, height: 640 }, languages = ['
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await page.setViewport(viewport);
-  await page.evaluateOnNewDocument((langs) => {
-    Object.defineProperty(navigator, 'languages', { get: () => langs });
-    Object.defineProperty(navigator, 'language', { get: () => langs[0] });
-  }, languages);
+  await speaks(page, languages);
   await page.goto(pageUrl());
   await page.waitForSelector('#Command1');
   await waitFor(page, () => picturePixelsDrawn(1) && picturePixelsDrawn(2), 'the grids drawn');
@@ -270,6 +276,7 @@ async function typeInto(page, n, value) {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 module.exports = {
+  speaks,
   openPage, waitFor, waitIdle, text, time, boxTexts, picture, messageShown, reference, batchCsv, pixelDifference,
   assertSamePictures, assertSameTexts, downloaded, typeInto, sleep, chromium,
 };

@@ -33,6 +33,7 @@ test('a browser without Uint8Array.fromBase64 decodes the program the older way 
   const page = await w.browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  await h.speaks(page);
   await page.evaluateOnNewDocument(() => { delete Uint8Array.fromBase64; });
   await page.goto(w.page.url());
   await h.waitFor(page, () => picturePixelsDrawn(1) && picturePixelsDrawn(2), 'the grids drawn');
