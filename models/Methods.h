@@ -60,7 +60,7 @@ struct MethodDef {
 
 inline constexpr MethodDef kMethods[] = {
     {Method::Elastic, OptionButton::Option8, {"Даламбера (модифицированный)", "d'Alembert (modified)"}, "elastic",
-     "Даламбера (модифицированный)", Diffur1, StateLayout::Bodies, ForcesFormed::Springs, true, false, false},
+     {"Даламбера (модифицированный)", "d'Alembert (modified)"}, Diffur1, StateLayout::Bodies, ForcesFormed::Springs, true, false, false},
     {Method::Lagrange, OptionButton::Option9, {"уравнений Лагранжа 2-го рода", "Lagrange's equations, 2nd kind"}, "lagrange",
      {"уравнений Лагранжа 2-го рода", "Lagrange's equations, 2nd kind"}, Diffur2, StateLayout::Crank, ForcesFormed::None, true, false, false},
     {Method::VirtualDisplacements, OptionButton::Option10, {"возможных перемещений", "virtual displacements"},
@@ -95,8 +95,9 @@ constexpr std::optional<Method> MethodOfWord(std::string_view word) {
 constexpr bool MethodRowsAreConsistent() {
     for (std::size_t i = 0; i < kMethodCount; ++i) {
         const MethodDef& a = kMethods[i];
-        if (static_cast<std::size_t>(a.method) != i || a.derivatives == nullptr) return false;
-        if (a.whileFurtherOff != nullptr && !a.further) return false;
+        // (the routines are checked by the method table's test: GCC does not take a function
+        // pointer's comparison with null as a constant under -fsanitize=undefined)
+        if (static_cast<std::size_t>(a.method) != i) return false;
         for (std::size_t j = 0; j < i; ++j) {
             const MethodDef& b = kMethods[j];
             if (a.option == b.option || a.caption == b.caption || a.word == b.word || a.tableCaption == b.tableCaption)

@@ -26,6 +26,14 @@ LessonSetUp SetUpOf(const MethodDef& d) {
     return s;
 }
 
+// Every row has its derivative routine; only a further method has one for while the four are off.
+TEST(MethodTable, EveryRowHasItsRoutines) {
+    for (const MethodDef& d : kMethods) {
+        EXPECT_NE(d.derivatives, nullptr) << d.word;
+        if (d.whileFurtherOff != nullptr) EXPECT_TRUE(d.further) << d.word;
+    }
+}
+
 TEST(MethodTable, EveryRowSelectsItsOptionAloneAndReadsBack) {
     for (const MethodDef& d : kMethods) {
         HeadlessWindow window;
