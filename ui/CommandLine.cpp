@@ -1,5 +1,7 @@
 #include "ui/CommandLine.h"
 
+#include "core/NumberFormat.h"
+
 #include "ui/ScreenFit.h"
 
 #include <QCommandLineParser>
@@ -12,6 +14,8 @@ namespace vendrimar::ui {
 namespace {
 
 const QString kProgram = QStringLiteral("vendrimar");
+
+QString qs(const Phrase& p) { return QString::fromUtf8(p.data(), static_cast<qsizetype>(p.size())); }
 
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
@@ -102,27 +106,27 @@ std::optional<double> readSeconds(QString text) {
 // window goes with it.
 CommandLine batchLine(const QCommandLineParser& parser, const Options& options, bool compare = false) {
     if (compare && parser.isSet(options.batch))
-        return usageError(QStringLiteral("--compare не действует вместе с --batch"));
+        return usageError(qs(Phrase{"--compare не действует вместе с --batch", "--compare does not go with --batch"}));
     if (compare && parser.isSet(options.progress))
-        return usageError(QStringLiteral("--progress действует только вместе с --batch"));
+        return usageError(qs(Phrase{"--progress действует только вместе с --batch", "--progress goes only with --batch"}));
     const QString name = compare ? QStringLiteral("--compare") : QStringLiteral("--batch");
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("лишний аргумент ") + quoted(parser.positionalArguments().first()));
+        return usageError(qs(Phrase{"лишний аргумент ", "one argument too many: "}) + quoted(parser.positionalArguments().first()));
     for (const QCommandLineOption* windowOption : {&options.scale, &options.pace})
         if (parser.isSet(*windowOption))
             return usageError(QStringLiteral("--") + windowOption->names().first() +
-                              QStringLiteral(" не действует вместе с ") + name);
-    if (!parser.isSet(options.seconds)) return usageError(name + QStringLiteral(": нужно и «--seconds S»"));
+                              qs(Phrase{" не действует вместе с ", " does not go with "}) + name);
+    if (!parser.isSet(options.seconds)) return usageError(name + qs(Phrase{": нужно и «--seconds S»", ": «--seconds S» is needed too"}));
     CommandLine line;
     line.action = compare ? CommandLine::Action::Compare : CommandLine::Action::Batch;
     line.setUpFile = parser.value(compare ? options.compare : options.batch);
     const QString text = parser.value(options.seconds);
     const std::optional<double> seconds = readSeconds(text);
-    if (!seconds) return usageError(QStringLiteral("--seconds: нужно положительное число, а не ") + quoted(text));
+    if (!seconds) return usageError(qs(Phrase{"--seconds: нужно положительное число, а не ", "--seconds: a positive number is needed, not "}) + quoted(text));
     line.seconds = *seconds;
     if (parser.isSet(options.output)) {
         line.output = parser.value(options.output);
-        if (line.output->isEmpty()) return usageError(QStringLiteral("--output: нужно имя файла"));
+        if (line.output->isEmpty()) return usageError(qs(Phrase{"--output: нужно имя файла", "--output: a file name is needed"}));
         line.outputPath = line.output->toStdString();
     }
     line.setUpPath = line.setUpFile.toStdString();
@@ -148,18 +152,18 @@ CommandLine experimentLine(const QCommandLineParser& parser, const Options& opti
     const QString name = dashed(command);
     for (const QCommandLineOption* other : {&options.batch, &options.compare, &options.progress, &options.allMethods,
                                             &options.scale, &options.pace, sweep ? &options.convergence : &options.sweep})
-        if (parser.isSet(*other)) return usageError(dashed(*other) + QStringLiteral(" не действует вместе с ") + name);
+        if (parser.isSet(*other)) return usageError(dashed(*other) + qs(Phrase{" не действует вместе с ", " does not go with "}) + name);
     for (const QCommandLineOption* foreign : sweep ? options.convergenceOnly() : options.sweepOnly())
         if (parser.isSet(*foreign))
-            return usageError(dashed(*foreign) + QStringLiteral(" действует только вместе с ")
+            return usageError(dashed(*foreign) + qs(Phrase{" действует только вместе с ", " goes only with "})
                               + dashed(sweep ? options.convergence : options.sweep));
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("лишний аргумент ") + quoted(parser.positionalArguments().first()));
+        return usageError(qs(Phrase{"лишний аргумент ", "one argument too many: "}) + quoted(parser.positionalArguments().first()));
     std::vector<const QCommandLineOption*> needed{&options.seconds};
     if (sweep) needed = {&options.parameter, &options.from, &options.to, &options.runs, &options.seconds};
     for (const QCommandLineOption* option : needed)
         if (!parser.isSet(*option))
-            return usageError(name + QStringLiteral(": нужно и «") + dashed(*option) + QStringLiteral(" ")
+            return usageError(name + qs(Phrase{": нужно и «", ": also needed: «"}) + dashed(*option) + QStringLiteral(" ")
                               + option->valueName() + QStringLiteral("»"));
 
     CommandLine line;
@@ -168,17 +172,17 @@ CommandLine experimentLine(const QCommandLineParser& parser, const Options& opti
     line.setUpPath = line.setUpFile.toStdString();
     const QString text = parser.value(options.seconds);
     const std::optional<double> seconds = readSeconds(text);
-    if (!seconds) return usageError(QStringLiteral("--seconds: нужно положительное число, а не ") + quoted(text));
+    if (!seconds) return usageError(qs(Phrase{"--seconds: нужно положительное число, а не ", "--seconds: a positive number is needed, not "}) + quoted(text));
     line.seconds = *seconds;
     if (parser.isSet(options.output)) {
         line.output = parser.value(options.output);
-        if (line.output->isEmpty()) return usageError(QStringLiteral("--output: нужно имя файла"));
+        if (line.output->isEmpty()) return usageError(qs(Phrase{"--output: нужно имя файла", "--output: a file name is needed"}));
         line.outputPath = line.output->toStdString();
     }
     if (parser.isSet(options.threads)) {
         const QString t = parser.value(options.threads);
         const auto n = readCount(t, 1, kMaxThreads);
-        if (!n) return usageError(QStringLiteral("--threads: нужно целое число от 1 до %1, а не ").arg(kMaxThreads) + quoted(t));
+        if (!n) return usageError(qs(Phrase{"--threads: нужно целое число от 1 до %1, а не ", "--threads: a whole number from 1 to %1 is needed, not "}).arg(kMaxThreads) + quoted(t));
         line.threads = static_cast<unsigned>(*n);
     }
     if (sweep) {
@@ -190,12 +194,12 @@ CommandLine experimentLine(const QCommandLineParser& parser, const Options& opti
         return line;
     }
     if (parser.isSet(options.steps) && parser.isSet(options.halvings))
-        return usageError(QStringLiteral("--steps и --halvings не действуют вместе: или список шагов, или число делений"));
+        return usageError(qs(Phrase{"--steps и --halvings не действуют вместе: или список шагов, или число делений", "--steps and --halvings do not go together: either a list of steps or a number of halvings"}));
     if (parser.isSet(options.steps)) line.steps = parser.value(options.steps);
     if (parser.isSet(options.halvings)) {
         const QString k = parser.value(options.halvings);
         const auto n = readCount(k, 1, kMaxHalvings);
-        if (!n) return usageError(QStringLiteral("--halvings: нужно целое число от 1 до %1, а не ").arg(kMaxHalvings) + quoted(k));
+        if (!n) return usageError(qs(Phrase{"--halvings: нужно целое число от 1 до %1, а не ", "--halvings: a whole number from 1 to %1 is needed, not "}).arg(kMaxHalvings) + quoted(k));
         line.halvings = *n;
     }
     return line;
@@ -222,11 +226,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString& name = unknown.first();
-            return usageError(QStringLiteral("неизвестный параметр ")
+            return usageError(qs(Phrase{"неизвестный параметр ", "unknown option "})
                               + quoted((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
         }
         // the only other failure: an option that takes a value came last
-        return usageError(QStringLiteral("после ") + quoted(arguments.last()) + QStringLiteral(" нужно значение"));
+        return usageError(qs(Phrase{"после ", "after "}) + quoted(arguments.last()) + qs(Phrase{" нужно значение", " a value is needed"}));
     }
 
     CommandLine line;
@@ -239,7 +243,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return line;
     }
     if (const auto twice = options.repeated(parser))
-        return usageError(QStringLiteral("--") + *twice + QStringLiteral(" задан больше одного раза"));
+        return usageError(QStringLiteral("--") + *twice + qs(Phrase{" задан больше одного раза", " is given more than once"}));
     if (parser.isSet(options.sweep)) return experimentLine(parser, options, true);
     if (parser.isSet(options.convergence)) return experimentLine(parser, options, false);
     // --compare FILE alone opens the window on the file with its comparison
@@ -250,17 +254,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     for (const QCommandLineOption* batchOption : {&options.seconds, &options.output, &options.progress})
         if (parser.isSet(*batchOption))
             return usageError(QStringLiteral("--") + batchOption->names().first() +
-                              QStringLiteral(" действует только вместе с --batch"));
+                              qs(Phrase{" действует только вместе с --batch", " goes only with --batch"}));
     for (const QCommandLineOption* sweepOption : options.sweepOnly())
-        if (parser.isSet(*sweepOption)) return usageError(dashed(*sweepOption) + QStringLiteral(" действует только вместе с --sweep"));
+        if (parser.isSet(*sweepOption)) return usageError(dashed(*sweepOption) + qs(Phrase{" действует только вместе с --sweep", " goes only with --sweep"}));
     for (const QCommandLineOption* convergenceOption : options.convergenceOnly())
         if (parser.isSet(*convergenceOption))
-            return usageError(dashed(*convergenceOption) + QStringLiteral(" действует только вместе с --convergence"));
+            return usageError(dashed(*convergenceOption) + qs(Phrase{" действует только вместе с --convergence", " goes only with --convergence"}));
     if (parser.isSet(options.threads))
-        return usageError(QStringLiteral("--threads действует только вместе с --sweep или --convergence"));
+        return usageError(qs(Phrase{"--threads действует только вместе с --sweep или --convergence", "--threads goes only with --sweep or --convergence"}));
     const QStringList files = parser.positionalArguments();
     if (files.size() > (compareWindow ? 0 : 1))
-        return usageError(QStringLiteral("лишний аргумент ") + quoted(files.at(compareWindow ? 0 : 1)));
+        return usageError(qs(Phrase{"лишний аргумент ", "one argument too many: "}) + quoted(files.at(compareWindow ? 0 : 1)));
     if (!files.isEmpty()) line.setUpFile = files.first();
     if (compareWindow) line.setUpFile = parser.value(options.compare);
     line.compareWindow = compareWindow;
@@ -271,12 +275,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         line.scaleFit = text == QStringLiteral("fit");
         if (!line.scaleFit) line.scale = readScale(text);
         if (!line.scale && !line.scaleFit)
-            return usageError(QStringLiteral("--scale: нужно число от 0,5 до 5 или fit, а не ") + quoted(text));
+            return usageError(qs(Phrase{"--scale: нужно число от 0,5 до 5 или fit, а не ", "--scale: a number from 0.5 to 5 or fit is needed, not "}) + quoted(text));
     }
     if (parser.isSet(options.pace)) {
         const QString text = parser.value(options.pace);
         const std::optional<Pace> pace = paceFromName(text.toStdString());
-        if (!pace) return usageError(QStringLiteral("--pace: нужно max, real или slow, а не ") + quoted(text));
+        if (!pace) return usageError(qs(Phrase{"--pace: нужно max, real или slow, а не ", "--pace: max, real or slow is needed, not "}) + quoted(text));
         line.pace = *pace;
         line.paceGiven = true;
     }
@@ -363,7 +367,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 QString usageLine() {
-    return QStringLiteral("Использование: vendrimar [--scale F] [--pace P] [ФАЙЛ]; подробнее: vendrimar --help");
+    return qs(Phrase{"Использование: vendrimar [--scale F] [--pace P] [--lang L] [ФАЙЛ]; подробнее: vendrimar --help", "Usage: vendrimar [--scale F] [--pace P] [--lang L] [FILE]; more: vendrimar --help"});
 }
 
 QString versionText() { return kProgram + QStringLiteral(" ") + QStringLiteral(VENDRIMAR_VERSION); }
@@ -374,20 +378,19 @@ QString fittingScales() {
     QStringList sizes;
     for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)}) {
         const double f = fittingScale(screen - QSize(0, kDesktopPanel), kMainWindowSize, kWindowFrame);
-        sizes << QStringLiteral("%1 × %2 - до %3").arg(screen.width()).arg(screen.height())
-                     .arg(QString::number(f).replace(QLatin1Char('.'), QLatin1Char(',')));
+        sizes << qs(Phrase{"%1 × %2 - до %3", "%1 × %2: up to %3"}).arg(screen.width()).arg(screen.height())
+                     .arg(QString::number(f).replace(QLatin1Char('.'), QLatin1Char(currentDecimal().front())));
     }
     const QString indent = QStringLiteral("              ");
-    return indent + QStringLiteral("окно %1 × %2 при F = 1; на экран помещается при F:\n")
+    return indent + qs(Phrase{"окно %1 × %2 при F = 1; на экран помещается при F:\n", "the window is %1 × %2 at F = 1; it fits the screen at F:\n"})
                         .arg(kMainWindowSize.width()).arg(kMainWindowSize.height())
            + indent + sizes[0] + QStringLiteral("; ") + sizes[1] + QStringLiteral(";\n")
            + indent + sizes[2] + QStringLiteral("; ") + sizes[3] + QStringLiteral("\n");
 }
 
-QString helpText() {
-    return QStringLiteral(
+constexpr Phrase kHelp{
         "Использование:\n"
-        "  vendrimar [--scale F] [--pace P] [ФАЙЛ]\n"
+        "  vendrimar [--scale F] [--pace P] [--lang L] [ФАЙЛ]\n"
         "  vendrimar --batch ФАЙЛ --seconds S [--output ВЫХОД.csv] [--progress]\n"
         "  vendrimar --compare ФАЙЛ --seconds S [--output ВЫХОД.csv]\n"
         "  vendrimar --sweep ФАЙЛ --parameter KEY --from A --to B --runs N --seconds S [--result R] [--threads T] [--output ВЫХОД.csv]\n"
@@ -405,8 +408,11 @@ QString helpText() {
         "  --pace P    темп показа расчёта: max - как можно быстрее (по умолчанию),\n"
         "              real - реальное время, slow - замедленно, в 10 раз медленнее\n"
         "              реального времени; в окне темп выбирается в контекстном меню.\n"
-        "              Выбранные темп и --scale запоминаются до следующего запуска\n"
-        "              (~/.config/vendrimar/vendrimar.conf)\n"
+        "              Выбранные темп, --scale и --lang запоминаются до следующего\n"
+        "              запуска (~/.config/vendrimar/vendrimar.conf)\n"
+        "  --lang L    язык текстов и чисел: ru - русский (по умолчанию, с десятичной\n"
+        "              запятой), en - английский (с десятичной точкой); в окне язык\n"
+        "              выбирается и в контекстном меню\n"
         "  ФАЙЛ        файл параметров урока: открыть его в окне при запуске\n"
         "  --batch ФАЙЛ  расчёт без окна (и без дисплея) по файлу параметров: от «Начать»\n"
         "              до модельного времени S, угла «fi1 > 270» или ошибки\n"
@@ -449,7 +455,75 @@ QString helpText() {
         "Код выхода: 0 - успех; 1 - нет дисплея для окна, расчёт не удался (в --sweep\n"
         "и --convergence - хотя бы один) или файл не записан\n"
         "(сообщение программы - в стандартном потоке ошибок); 2 - ошибка в командной\n"
-        "строке или в файле параметров.\n").arg(fittingScales());
+        "строке или в файле параметров.\n",
+        "Usage:\n"
+        "  vendrimar [--scale F] [--pace P] [--lang L] [FILE]\n"
+        "  vendrimar --batch FILE --seconds S [--output OUT.csv] [--progress]\n"
+        "  vendrimar --compare FILE --seconds S [--output OUT.csv]\n"
+        "  vendrimar --sweep FILE --parameter KEY --from A --to B --runs N --seconds S [--result R] [--threads T] [--output OUT.csv]\n"
+        "  vendrimar --convergence FILE --seconds S [--steps LIST | --halvings K] [--threads T] [--output OUT.csv]\n"
+        "  vendrimar [--scale F] [--pace P] --compare FILE\n"
+        "  vendrimar --help | --version\n"
+        "\n"
+        "A teaching simulator: the dynamics of a slider-crank mechanism.\n"
+        "\n"
+        "Options:\n"
+        "  --scale F   enlarge the whole window F times (0.5 to 5), for a projector, say;\n"
+        "              the same as the environment variable QT_SCALE_FACTOR=F; --scale fit:\n"
+        "              the largest F (in steps of 0.25) at which the window fits the screen;\n"
+        "%1  --pace P    the pace a run is shown at: max, as fast as possible (the default),\n"
+        "              real, real time, slow, ten times slower than real time; in the\n"
+        "              window the pace is chosen in the context menu.\n"
+        "              The pace, --scale and --lang chosen are remembered until the next\n"
+        "              start (~/.config/vendrimar/vendrimar.conf)\n"
+        "  --lang L    the language of the texts and numbers: ru, Russian (the default,\n"
+        "              with a decimal comma), or en, English (with a decimal point); in\n"
+        "              the window it is chosen in the context menu too\n"
+        "  FILE        a lesson's set-up file: open it in the window at start\n"
+        "  --batch FILE  a run without a window (and without a display) from a set-up file:\n"
+        "              from «Start» to the model time S, the angle «fi1 > 270» or an error\n"
+        "  --compare FILE  compare the four methods on a set-up file: a run of each to the\n"
+        "              model time S and a table of how far each is from the exact motion\n"
+        "              of the rigid mechanism (on standard output); without --seconds, the\n"
+        "              window with this file and the «Compare methods» window (F9) running\n"
+        "  --sweep FILE  a series of comparisons of the four methods (as --compare), N runs,\n"
+        "              and a table of the quantity R for each method; a run that fails is\n"
+        "              a result too (the step it failed at and its message)\n"
+        "  --parameter KEY  what --sweep changes: a key of the set-up file (kF, m3, w10, h,\n"
+        "              J4, ...) or L2/L1\n"
+        "  --from A    the first value of --sweep (in the box's units)\n"
+        "  --to B      the last value of --sweep, above A\n"
+        "  --runs N    the number of runs of --sweep, 2 to 1000, the values evenly from A to B\n"
+        "  --result R  the quantity in the --sweep table: fi1, max |Δfi1| from the exact\n"
+        "              motion (the default), w1, max |Δw1|, dE, max |dE%|, residual,\n"
+        "              max |E-E0-W|, force, the largest |F| in a joint, guide, the largest\n"
+        "              |N| of the guide, guide-min, the least N, step, the step of a failure\n"
+        "  --convergence FILE  convergence with the step: the error of fi1 of each method at\n"
+        "              T = S against the exact motion, and its slope on logarithmic axes\n"
+        "              (the order of the method)\n"
+        "  --steps LIST  the steps of --convergence, apart by blanks or «;»\n"
+        "  --halvings K  or the file's h halved K times (1 to 12; 5 by default)\n"
+        "  --threads T  how many cores --sweep or --convergence take (all by default)\n"
+        "  --seconds S   the model time at which --batch, --compare, --sweep or\n"
+        "              --convergence ends, s\n"
+        "  --output OUT.csv  where the table of the --batch run goes (as «Save data…» in\n"
+        "              the window); without it or with «-», to standard output; for\n"
+        "              --compare, the table and every method's fi1(T); for --sweep and\n"
+        "              --convergence, every quantity of every method\n"
+        "  --all-methods  all four methods: switch on the methods of virtual displacements\n"
+        "              and of Lagrange's equations of the 1st kind in the window (and in\n"
+        "              --batch); the same as «All four methods» in the window's context menu\n"
+        "  --progress  show the progress of a --batch run on standard error, also when it\n"
+        "              is not a terminal (a line a second)\n"
+        "  --help      show this help\n"
+        "  --version   show the program's version\n"
+        "\n"
+        "Exit status: 0, success; 1, no display for the window, a run failed (for --sweep\n"
+        "and --convergence, at least one) or a file was not written (the program's message\n"
+        "on standard error); 2, an error in the command line or in the set-up file.\n"};
+
+QString helpText() {
+    return qs(kHelp).arg(fittingScales());
 }
 
 }  // namespace vendrimar::ui
