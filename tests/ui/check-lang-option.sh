@@ -14,8 +14,8 @@ out=$("$program" --lang en --scale 9 2>&1); rc=$?
   fail "the English usage error: $out"
 out=$("$program" --scale 9 2>&1)
 grep -q '^vendrimar: --scale: нужно число от 0,5 до 5 или fit, а не «9»$' <<<"$out" || fail "the Russian one: $out"
-"$program" --lang=en --help | head -n 1 | grep -qx 'Usage:' || fail "--lang=en --help"
-"$program" --help | head -n 1 | grep -qx 'Использование:' || fail "--help in Russian"
+help=$("$program" --lang=en --help) && [ "${help%%$'\n'*}" = 'Usage:' ] || fail "--lang=en --help"
+help=$("$program" --help) && [ "${help%%$'\n'*}" = 'Использование:' ] || fail "--help in Russian"
 
 out=$("$program" --lang de --version 2>&1); rc=$?
 [ $rc = 0 ] || fail "--lang de --version: exit $rc"
