@@ -78,7 +78,7 @@ std::optional<std::string> SetUpToSave(FormWindow& window) {
 
 std::optional<std::string> SetUpToSave(FormWindow& window, const lesson::LessonSetUp& setUp) {
     if (auto reason = lesson::UnsavableReason(setUp)) {
-        window.tell("Параметры не сохранены: " + *reason);
+        window.tell(std::string(Phrase{"Параметры не сохранены: ", "The parameters were not saved: "}) + *reason);
         return std::nullopt;
     }
     return lesson::FormatSetUpFile(setUp);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "control/Sim.h"
+#include "core/Language.h"
 #include "form/FormWindow.h"
 #include "lesson/SetUp.h"
 
@@ -48,7 +49,7 @@ std::optional<lesson::LessonSetUp> SetUpOfBytes(FormWindow& window, std::string_
                                                 std::string_view bytes);
 // A file that could not be read: its message told, with the reason, or the one a browser's own
 // reason stands for.
-inline constexpr std::string_view kUnreadableFile = "файл не читается";
+inline constexpr Phrase kUnreadableFile{"файл не читается", "the file cannot be read"};
 void TellUnreadable(FormWindow& window, std::string_view shownName, std::string_view reason = kUnreadableFile);
 
 // The window's set-up (or one made from it) as a file's bytes; none, its message told, when it
@@ -61,14 +62,14 @@ std::optional<std::string> SetUpToSave(FormWindow& window, const lesson::LessonS
 enum class Export { MechanismPicture, OscillogramPicture, Data, SetUp };
 struct ExportDef {
     Export what;
-    std::string_view stem;
+    Phrase stem;
     std::string_view suffix;
 };
 inline constexpr ExportDef kExports[] = {
-    {Export::MechanismPicture, "механизм", ".png"},
-    {Export::OscillogramPicture, "осциллограмма", ".png"},
-    {Export::Data, "данные", ".csv"},
-    {Export::SetUp, "параметры", ".txt"},
+    {Export::MechanismPicture, {"механизм", "mechanism"}, ".png"},
+    {Export::OscillogramPicture, {"осциллограмма", "oscillogram"}, ".png"},
+    {Export::Data, {"данные", "data"}, ".csv"},
+    {Export::SetUp, {"параметры", "parameters"}, ".txt"},
 };
 // `timestamp` as "2027-01-03 10-15-00", local time.
 std::string ExportFileName(Export what, std::string_view timestamp);

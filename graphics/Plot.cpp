@@ -1,4 +1,5 @@
 #include "graphics/Plot.h"
+#include "core/Language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace {
 
 constexpr double kLeft = 70, kRight = 14, kTop = 26, kBottom = 40;  // margins, units
 constexpr SketchColour kPaper{255, 255, 255}, kInk{0, 0, 0}, kGrid{225, 225, 225}, kFrame{120, 120, 120};
-constexpr std::string_view kNoData = "нет данных";
+constexpr Phrase kNoData{"нет данных", "no data"};
 
 struct Range {
     double low = std::numeric_limits<double>::infinity(), high = -std::numeric_limits<double>::infinity();

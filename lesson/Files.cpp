@@ -180,10 +180,10 @@ constexpr Phrase kNoFile{"файла нет", "there is no such file"};
 constexpr Phrase kWontOpen{"файл не открывается: ", "the file does not open: "};
 constexpr Phrase kFolder{"это папка, а не файл", "this is a folder, not a file"};
 constexpr Phrase kDevice{"это устройство, а не файл", "this is a device, not a file"};
-constexpr Phrase kNoFolder{"нет папки «{folder}»: {reason}", "there is no folder \"{folder}\": {reason}"};
+constexpr Phrase kNoFolder{"нет папки «{folder}»: {reason}", "there is no folder “{folder}”: {reason}"};
 constexpr int kMostLinks = 40;  // as the kernel follows them
 
-constexpr Phrase kNoTemporary{"не удалось создать временный файл в папке «{folder}»", "could not create a temporary file in the folder \"{folder}\""};
+constexpr Phrase kNoTemporary{"не удалось создать временный файл в папке «{folder}»", "could not create a temporary file in the folder “{folder}”"};
 std::string noTemporary(const std::string& folder) { return Fill(kNoTemporary, {{"{folder}", folder}}); }
 
 // A name in a folder held open: every check and every change below goes through the folder's

@@ -10,7 +10,7 @@ namespace {
 constexpr Phrase kTooManySteps{
     "{time} при шаге h = {h} с (ключ «h») - это {steps} шагов, больше предела 2^31 = 2147483648: "
     "расчёт не начат; уменьшите {reduce} или увеличьте h",
-    "{time} at the step h = {h} s (key \"h\") takes {steps} steps, more than the limit of 2^31 = 2147483648: "
+    "{time} at the step h = {h} s (key “h”) takes {steps} steps, more than the limit of 2^31 = 2147483648: "
     "the run is not started; reduce {reduce} or increase h"};
 constexpr Phrase kTooMuchMemory{
     "{time} при шаге h = {h} с и NC0 = {nc0} - это {updates} обновлений экрана, для их рядов нужно "

@@ -170,7 +170,7 @@ std::string FormatSetUpFile(const LessonSetUp& s) {
     std::string out;
     out += kSetUpMagic;
     out += Phrase{"\n# Vendrimar: параметры урока. Строки «ключ = значение»; поля записаны так, как набраны.\n",
-                "\n# Vendrimar: a lesson's parameters. Lines \"key = value\"; the boxes are written as they were typed.\n"}.text();
+                "\n# Vendrimar: a lesson's parameters. Lines “key = value”; the boxes are written as they were typed.\n"}.text();
     for (std::size_t i = 0; i < kParameters.size(); ++i) {
         // a number in the file's one form, whatever the language it was typed in
         const std::string text = russianNumberText(s.text[i]);
@@ -198,7 +198,7 @@ std::string FormatSetUpFile(const LessonSetUp& s) {
         if (s.comparison[i].empty()) continue;
         if (!comparison)
             out += Phrase{"# окно «Сравнить методы»: время расчёта, величина, шкала отклонений, темп, увеличение\n",
-                          "# the \"Compare methods\" window: run time, quantity, deviation scale, pace, zoom\n"}.text();
+                          "# the “Compare methods” window: run time, quantity, deviation scale, pace, zoom\n"}.text();
         comparison = true;
         out += std::string(kComparisonKeys[i]) + " = " + s.comparison[i] + "\n";
     }
@@ -258,7 +258,7 @@ std::variant<LessonSetUp, SetUpFileError> ParseSetUpFile(std::string_view bytes)
         if (content.empty() || content.front() == '#') continue;
 
         const auto eq = content.find('=');
-        if (eq == std::string_view::npos) return SetUpFileError{lineNo, std::string(Phrase{"нет знака «=» между ключом и значением", "no \"=\" sign between the key and the value"}.text())};
+        if (eq == std::string_view::npos) return SetUpFileError{lineNo, std::string(Phrase{"нет знака «=» между ключом и значением", "no “=” sign between the key and the value"}.text())};
         const std::string_view key = trim(content.substr(0, eq));
         const std::string_view value = unquote(trim(content.substr(eq + 1)));
         const auto k = keyIndex(key);

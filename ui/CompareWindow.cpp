@@ -35,6 +35,16 @@ namespace {
 
 QString U8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// the exports' messages, filters and the stems of the names offered
+constexpr Phrase kNotSaved{"Не сохранено в файл «%1»: %2", "Not saved to the file “%1”: %2"};
+constexpr Phrase kSaved{"Сохранено: %1", "Saved: %1"};
+constexpr Phrase kSvgFilter{"Рисунки SVG (*.svg)", "SVG drawings (*.svg)"};
+constexpr Phrase kPngFilter{"Изображения PNG (*.png)", "PNG images (*.png)"};
+constexpr Phrase kCsvFilter{"Таблицы CSV (*.csv)", "CSV tables (*.csv)"};
+constexpr Phrase kMechanismsStem{"механизмы", "mechanisms"};
+constexpr Phrase kComparisonStem{"сравнение ", "comparison "};
+constexpr Phrase kDeviationsStem{"отклонения ", "deviations "};
+
 constexpr int kProgressSteps = 1000;
 constexpr int kPollMilliseconds = 30, kReplayMilliseconds = 30;
 constexpr int kZoomSteps = 4;  // the zoom slider's steps per unit of enlargement
@@ -424,19 +434,19 @@ std::string CompareWindow::svg(Drawing d, double width, double height) const {
 
 bool CompareWindow::write(const QString& path, const lesson::Producer& produce) {
     if (const auto failure = lesson::WriteOutputFile(path.toStdString(), produce)) {
-        say(QStringLiteral("Не сохранено в файл «") + path + QStringLiteral("»: ") + U8(*failure));
+        say(U8(kNotSaved).arg(path, U8(*failure)));
         return false;
     }
-    say(QStringLiteral("Сохранено: ") + path);
+    say(U8(kSaved).arg(path));
     return true;
 }
 
 void CompareWindow::save(Drawing d, bool asSvg) {
     if (!comparison_) return;
-    const QString filter = asSvg ? QStringLiteral("Рисунки SVG (*.svg)") : QStringLiteral("Изображения PNG (*.png)");
-    const QString stem = d == Drawing::Mechanisms ? QStringLiteral("механизмы")
-                         : d == Drawing::Quantity ? QStringLiteral("сравнение ") + U8(lesson::kComparedQuantities[choices_.quantity].key)
-                                                  : QStringLiteral("отклонения ") + U8(lesson::kComparedQuantities[choices_.quantity].key);
+    const QString filter = U8(asSvg ? kSvgFilter : kPngFilter);
+    const QString stem = d == Drawing::Mechanisms ? U8(kMechanismsStem)
+                         : d == Drawing::Quantity ? U8(kComparisonStem) + U8(lesson::kComparedQuantities[choices_.quantity].key)
+                                                  : U8(kDeviationsStem) + U8(lesson::kComparedQuantities[choices_.quantity].key);
     const QString suggested = QDir::home().filePath(stem + (asSvg ? QStringLiteral(".svg") : QStringLiteral(".png")));
     const QString path = chooser_ ? chooser_(U8(asSvg ? texts::kSaveSvg : texts::kSavePng), suggested, filter)
                                   : QFileDialog::getSaveFileName(this, U8(asSvg ? texts::kSaveSvg : texts::kSavePng),
@@ -454,9 +464,9 @@ void CompareWindow::save(Drawing d, bool asSvg) {
 
 void CompareWindow::saveSeries() {
     if (!comparison_) return;
-    const QString filter = QStringLiteral("Таблицы CSV (*.csv)");
+    const QString filter = U8(kCsvFilter);
     const QString suggested =
-        QDir::home().filePath(QStringLiteral("сравнение ") + U8(lesson::kComparedQuantities[choices_.quantity].key) + QStringLiteral(".csv"));
+        QDir::home().filePath(U8(kComparisonStem) + U8(lesson::kComparedQuantities[choices_.quantity].key) + QStringLiteral(".csv"));
     const QString path = chooser_ ? chooser_(U8(texts::kSaveCsv), suggested, filter)
                                   : QFileDialog::getSaveFileName(this, U8(texts::kSaveCsv), suggested, filter);
     if (path.isEmpty()) return;

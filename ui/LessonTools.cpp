@@ -39,9 +39,18 @@
 namespace vendrimar::ui {
 namespace {
 
-const QString kPngFilter = QStringLiteral("Изображения PNG (*.png)");
-const QString kCsvFilter = QStringLiteral("Таблицы CSV (*.csv)");
-const QString kSetUpFilter = QStringLiteral("Параметры Vendrimar (*.txt);;Все файлы (*)");
+// the file dialogs' filters and titles, the messages of a file not written
+constexpr Phrase kPngFilter{"Изображения PNG (*.png)", "PNG images (*.png)"};
+constexpr Phrase kCsvFilter{"Таблицы CSV (*.csv)", "CSV tables (*.csv)"};
+constexpr Phrase kSetUpFilter{"Параметры Vendrimar (*.txt);;Все файлы (*)", "Vendrimar parameters (*.txt);;All files (*)"};
+constexpr Phrase kSavePictureTitle{"Сохранить изображение", "Save picture"};
+constexpr Phrase kSaveDataTitle{"Сохранить данные", "Save data"};
+constexpr Phrase kSaveSetUpTitle{"Сохранить параметры", "Save parameters"};
+constexpr Phrase kOpenSetUpTitle{"Открыть параметры", "Open parameters"};
+constexpr Phrase kFileNotSaved{"Файл не сохранён:\n«%1»\n%2", "The file was not saved:\n“%1”\n%2"};
+constexpr Phrase kPngNotWritten{"Изображение не сохранено: не удалось записать PNG", "The picture was not saved: the PNG could not be written"};
+
+QString U8(const Phrase& p) { return QString::fromUtf8(p.data(), static_cast<qsizetype>(p.size())); }
 
 QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")); }
 
@@ -194,7 +203,7 @@ bool LessonTools::writeFile(const QString& path, const lesson::Producer& produce
     const QByteArray name = QFile::encodeName(path);
     const auto failure = lesson::WriteOutputFile(std::string(name.constData(), static_cast<std::size_t>(name.size())), produce);
     if (!failure) return true;
-    tell(QStringLiteral("Файл не сохранён:\n«%1»\n%2").arg(QDir::toNativeSeparators(path), fromStd(*failure)));
+    tell(U8(kFileNotSaved).arg(QDir::toNativeSeparators(path), fromStd(*failure)));
     return false;
 }
 
@@ -241,14 +250,14 @@ void LessonTools::savePicture(Picture picture) {
     const QImage image = savedImage(picture);  // the pixels at the moment of the command
     const form::Export what =
         picture == Picture::MechanismView ? form::Export::MechanismPicture : form::Export::OscillogramPicture;
-    const QString path = choose(Dialog::Save, QStringLiteral("Сохранить изображение"),
-                                suggestedPath(QStandardPaths::PicturesLocation, what), kPngFilter);
+    const QString path = choose(Dialog::Save, U8(kSavePictureTitle),
+                                suggestedPath(QStandardPaths::PicturesLocation, what), U8(kPngFilter));
     if (path.isEmpty()) return;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        tell(QStringLiteral("Изображение не сохранено: не удалось записать PNG"));
+        tell(U8(kPngNotWritten));
         return;
     }
     writeFile(path, png);
@@ -261,8 +270,8 @@ void LessonTools::copyData() {
 }
 
 void LessonTools::saveData() {
-    const QString path = choose(Dialog::Save, QStringLiteral("Сохранить данные"),
-                                suggestedPath(QStandardPaths::DocumentsLocation, form::Export::Data), kCsvFilter);
+    const QString path = choose(Dialog::Save, U8(kSaveDataTitle),
+                                suggestedPath(QStandardPaths::DocumentsLocation, form::Export::Data), U8(kCsvFilter));
     if (path.isEmpty()) return;
     writeFile(path, [this](std::ostream& out) { lesson::WriteCsv(out, recording_); });
 }
@@ -273,15 +282,15 @@ void LessonTools::saveSetUp(const lesson::LessonSetUp& setUp) {
     Form1Window window(form_);
     const std::optional<std::string> bytes = form::SetUpToSave(window, setUp);
     if (!bytes) return;
-    const QString path = choose(Dialog::Save, QStringLiteral("Сохранить параметры"),
-                                suggestedPath(QStandardPaths::DocumentsLocation, form::Export::SetUp), kSetUpFilter);
+    const QString path = choose(Dialog::Save, U8(kSaveSetUpTitle),
+                                suggestedPath(QStandardPaths::DocumentsLocation, form::Export::SetUp), U8(kSetUpFilter));
     if (path.isEmpty()) return;
     writeFile(path, QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
 }
 
 void LessonTools::openSetUp() {
     const QString path =
-        choose(Dialog::Open, QStringLiteral("Открыть параметры"), folder(QStandardPaths::DocumentsLocation), kSetUpFilter);
+        choose(Dialog::Open, U8(kOpenSetUpTitle), folder(QStandardPaths::DocumentsLocation), U8(kSetUpFilter));
     if (!path.isEmpty()) openSetUpFile(path);
 }
 

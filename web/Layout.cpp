@@ -200,7 +200,7 @@ std::string LayoutJson() {
     about(j);
     menus(j);
     j.key("texts").beginObject();
-    for (const PageText& t : kPageTexts) j.key(t.key).value(t.text);
+    for (const PageText& t : kPageTexts) j.key(t.key).value(t.text.text());
     j.endObject();
     j.endObject();
     return j.str();

@@ -13,6 +13,9 @@ namespace vendrimar::web {
 namespace {
 
 namespace texts = lesson::compare_texts;
+
+// the stem of the names the comparison's downloads are offered under
+constexpr Phrase kComparisonStem{"сравнение", "comparison"};
 constexpr std::string_view kPrefix = "compare-";
 // The longest stretch of computing between two turns of the browser, in milliseconds, as the main
 // window's runs keep it.
@@ -68,13 +71,13 @@ bool WebCompare::command(const std::string& name) {
         show(Drawings::Mechanisms);
         return true;
     } else if (verb == "svg") {
-        if (comparison_) page_.download(fileName_("сравнение " + value, ".svg"), "image/svg+xml", svg(value));
+        if (comparison_) page_.download(fileName_(std::string(kComparisonStem) + " " + value, ".svg"), "image/svg+xml", svg(value));
         return true;
     } else if (verb == "csv") {
         if (comparison_) {
             std::ostringstream csv;
             lesson::WriteSeriesCsv(csv, *comparison_, choices_.quantity);
-            page_.download(fileName_("сравнение", ".csv"), "text/csv", csv.str());
+            page_.download(fileName_(std::string(kComparisonStem), ".csv"), "text/csv", csv.str());
         }
         return true;
     } else if (verb == "setup") {
@@ -93,7 +96,7 @@ void WebCompare::run(const std::string& seconds) {
     if (s.mode == lesson::Mode::Test) {
         status_ = texts::kTestMode;
     } else if (!t) {
-        status_ = std::string(texts::kSecondsNotANumber) + " «" + seconds + "»";
+        status_ = std::string(texts::kSecondsNotANumber) + " " + Quoted(seconds);
     } else if (const auto refusal = lesson::CompareRefusal(s, *t)) {
         status_ = *refusal;
     } else {
@@ -162,7 +165,8 @@ std::string WebCompare::state(Drawings drawings) const {
                                {"cancel", &texts::kCancel}, {"quantity", &texts::kQuantity}, {"log", &texts::kLogarithmic},
                                {"play", &texts::kPlay}, {"pause", &texts::kPause}, {"pace", &texts::kPace},
                                {"zoom", &texts::kZoom}, {"png", &texts::kSavePng}, {"svg", &texts::kSaveSvg},
-                               {"csv", &texts::kSaveCsv}, {"setup", &texts::kSaveSetUp}, {"time", &texts::kTime}})
+                               {"csv", &texts::kSaveCsv}, {"setup", &texts::kSaveSetUp}, {"time", &texts::kTime},
+                               {"stem", &kComparisonStem}})
         j.key(k).value(v->text());
     j.endObject();
     j.key("quantities").beginArray();

@@ -115,7 +115,7 @@ var VendrimarCompare = (function () {
       g.drawImage(image, 0, 0, w, h);
       canvas.toBlob(function (blob) {
         blob.arrayBuffer().then(function (buffer) {
-          VendrimarPage.download('сравнение ' + which + ' ' + VendrimarPage.timestamp() + '.png', 'image/png',
+          VendrimarPage.download(state.texts.stem + ' ' + which + ' ' + VendrimarPage.timestamp() + '.png', 'image/png',
                                  new Uint8Array(buffer));
         });
       }, 'image/png');
