@@ -10,7 +10,7 @@ namespace vendrimar::lesson {
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-constexpr Phrase kDeviationPrefix{"отклонение от точного: ", "deviation from the exact: "};
+constexpr Phrase kDeviationPrefix{"отклонение от точного: ", "deviation from the exact motion: "};
 
 std::string Caption(const ComparedQuantity& q) { return std::string(q.label) + ", " + std::string(q.unit); }
 
