@@ -102,6 +102,20 @@ std::optional<double> readSeconds(QString text) {
     return value;
 }
 
+// --seconds S and --output OUT of a command that runs, into `line`; the usage error when either is bad.
+std::optional<CommandLine> readRunOptions(const QCommandLineParser& parser, const Options& options, CommandLine& line) {
+    const QString text = parser.value(options.seconds);
+    const std::optional<double> seconds = readSeconds(text);
+    if (!seconds) return usageError(qs(Phrase{"--seconds: нужно положительное число, а не ", "--seconds: a positive number is needed, not "}) + quoted(text));
+    line.seconds = *seconds;
+    if (parser.isSet(options.output)) {
+        line.output = parser.value(options.output);
+        if (line.output->isEmpty()) return usageError(qs(Phrase{"--output: нужно имя файла", "--output: a file name is needed"}));
+        line.outputPath = line.output->toStdString();
+    }
+    return std::nullopt;
+}
+
 // --batch FILE --seconds S [--output OUT.csv], or --compare FILE with the same: nothing of the
 // window goes with it.
 CommandLine batchLine(const QCommandLineParser& parser, const Options& options, bool compare = false) {
@@ -120,15 +134,7 @@ CommandLine batchLine(const QCommandLineParser& parser, const Options& options, 
     CommandLine line;
     line.action = compare ? CommandLine::Action::Compare : CommandLine::Action::Batch;
     line.setUpFile = parser.value(compare ? options.compare : options.batch);
-    const QString text = parser.value(options.seconds);
-    const std::optional<double> seconds = readSeconds(text);
-    if (!seconds) return usageError(qs(Phrase{"--seconds: нужно положительное число, а не ", "--seconds: a positive number is needed, not "}) + quoted(text));
-    line.seconds = *seconds;
-    if (parser.isSet(options.output)) {
-        line.output = parser.value(options.output);
-        if (line.output->isEmpty()) return usageError(qs(Phrase{"--output: нужно имя файла", "--output: a file name is needed"}));
-        line.outputPath = line.output->toStdString();
-    }
+    if (auto error = readRunOptions(parser, options, line)) return *error;
     line.setUpPath = line.setUpFile.toStdString();
     line.progress = parser.isSet(options.progress);
     line.allMethods = parser.isSet(options.allMethods);
@@ -170,15 +176,7 @@ CommandLine experimentLine(const QCommandLineParser& parser, const Options& opti
     line.action = sweep ? CommandLine::Action::Sweep : CommandLine::Action::Convergence;
     line.setUpFile = parser.value(command);
     line.setUpPath = line.setUpFile.toStdString();
-    const QString text = parser.value(options.seconds);
-    const std::optional<double> seconds = readSeconds(text);
-    if (!seconds) return usageError(qs(Phrase{"--seconds: нужно положительное число, а не ", "--seconds: a positive number is needed, not "}) + quoted(text));
-    line.seconds = *seconds;
-    if (parser.isSet(options.output)) {
-        line.output = parser.value(options.output);
-        if (line.output->isEmpty()) return usageError(qs(Phrase{"--output: нужно имя файла", "--output: a file name is needed"}));
-        line.outputPath = line.output->toStdString();
-    }
+    if (auto error = readRunOptions(parser, options, line)) return *error;
     if (parser.isSet(options.threads)) {
         const QString t = parser.value(options.threads);
         const auto n = readCount(t, 1, kMaxThreads);
