@@ -47,7 +47,6 @@ TickedTraces ReadTickedTraces(WindowOps& win) {
 
 namespace {
 
-constexpr Phrase kSolvingError{"Ошибка решения уравнений", "Error in solving the equations"};
 
 // The box a run's end writes the time into.
 constexpr const Readout& kTimeReadout = kReadouts[0];
@@ -203,7 +202,7 @@ void RunSolver(Sim& sim) {
         end = RunPasses(sim, armed);
     } catch (const RunTimeError&) {
         if (armed == Handler::Solving) {
-            sim.win.msgBox(kSolvingError.text(), kTitle);
+            sim.win.msgBox(kSolvingErrorMessage.text(), kTitle);
         } else {
             sim.s.ErrMsg = kIncompatibleParametersText.data();
             sim.win.msgBox(sim.s.ErrMsg, kTitle);

@@ -1,5 +1,6 @@
 #pragma once
 #include "control/Sim.h"
+#include "core/Language.h"
 #include "graphics/Oscillogram.h"
 
 namespace VENDRIMAR_NS {
@@ -17,6 +18,8 @@ TickedTraces ReadTickedTraces(WindowOps& win);
 
 // The run loop's composed message for faults that come after a screen update.
 extern const Phrase kIncompatibleParametersText;  // in every language
+// The run loop's message for a statement whose result is not a number.
+inline constexpr Phrase kSolvingErrorMessage{"Ошибка решения уравнений", "Error in solving the equations"};
 extern const char* const kIncompatibleParameters;  // its Russian text
 // Its message for a run whose model time did not grow from one update to the next.
 extern const Phrase kTimeStandsStillText;

@@ -17,7 +17,6 @@
 namespace VENDRIMAR_NS {
 namespace {
 
-constexpr Phrase kInputError{"Введите правильно данные", "Enter the data correctly"};
 
 // Every box in the table's order; a bad one leaves the rows above it read and the rest unread.
 void ReadParameters(SimState& s, WindowOps& win) {
@@ -107,7 +106,7 @@ void Start(Sim& sim) {
         DropFailedDerivatives(s);
         ZeroAccumulators(s);
     } catch (const RunTimeError&) {
-        sim.win.msgBox(kInputError.text(), kTitle);
+        sim.win.msgBox(kInputErrorMessage.text(), kTitle);
         return;
     }
     if (sim.updates) sim.updates->runStarted();

@@ -25,8 +25,6 @@
 namespace vendrimar::lesson {
 namespace {
 
-constexpr Phrase kInputError{"Введите правильно данные", "Enter the data correctly"};
-
 constexpr Phrase kStandardOutput{"стандартный вывод", "standard output"};
 constexpr Phrase kNamedBox{": поле {label} (ключ {key}) = {value}", ": the box {label} (key {key}) = {value}"};
 constexpr Phrase kOutputIsSetUp{"{output} - это сам файл параметров {file}: расчёт не начат, файл не тронут",
@@ -69,7 +67,7 @@ bool startTakes(const LessonSetUp& setUp, bool fourMethods) {
     Load(sim);
     window.onPump = [] { return false; };
     Start(sim);
-    return std::find(window.messages.begin(), window.messages.end(), kInputError) == window.messages.end();
+    return std::find(window.messages.begin(), window.messages.end(), kInputErrorMessage) == window.messages.end();
 }
 
 // The box Start could not read: the first in its order whose text is no number; else the first whose
@@ -174,7 +172,7 @@ int runBatch(const BatchRequest& request, std::ostream& out, std::ostream& err, 
         }
     }
     for (const std::string& message : window.messages) {
-        say(oneLine(message) + (message == kInputError ? culprit(window, setUp, window.fourMethods) : std::string()));
+        say(oneLine(message) + (message == kInputErrorMessage ? culprit(window, setUp, window.fourMethods) : std::string()));
         status = kBatchRunFailed;
     }
     if (interrupted) {

@@ -11,6 +11,7 @@
 #include "core/NumberFormat.h"
 #include "core/Parameters.h"
 #include "core/RunTimeError.h"
+#include "control/RunSolver.h"
 #include "lesson/Batch.h"
 #include "lesson/ExperimentBounds.h"
 #include "lesson/ExperimentTexts.h"
@@ -103,7 +104,7 @@ Piece RunPiece(const ConvergencePlan& plan, std::size_t step, std::size_t job) {
         piece.w1 = exact.w1.back();
         piece.time = tn;
     } catch (const RunTimeError&) {
-        piece.message = Fill(texts::kExactFailed, {texts::kSolvingError});
+        piece.message = Fill(texts::kExactFailed, {kSolvingErrorMessage});
     }
     return piece;
 }

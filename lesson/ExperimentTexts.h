@@ -86,7 +86,6 @@ inline constexpr Phrase kErrorFi1{"|dfi1|, рад", "|dfi1|, rad"};
 inline constexpr Phrase kErrorW1{"|dw1|, рад/с", "|dw1|, rad/s"};
 inline constexpr Phrase kSlopeW1{"наклон по w1", "slope in w1"};
 inline constexpr Phrase kExactFailed{"точное движение не рассчитано: {}", "the exact motion was not computed: {}"};
-inline constexpr Phrase kSolvingError{"Ошибка решения уравнений", "Error in solving the equations"};
 
 }  // namespace vendrimar::lesson::texts
 

@@ -1,5 +1,7 @@
 #include "ui/ExperimentPanels.h"
 
+#include <optional>
+
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,6 +61,21 @@ QString Real(double v) {
 QString Write(const QString& path, const lesson::Producer& produce) {
     const auto failure = lesson::WriteOutputFile(path.toStdString(), produce);
     return failure ? U8(*failure) : QString();
+}
+
+// The model time an experiment runs to, when the set-up can be compared and the box holds a
+// positive number; else nothing, with the reason in the status line.
+std::optional<double> runnableSeconds(const lesson::LessonSetUp& setUp, const QLineEdit& box, QLabel& status) {
+    if (setUp.mode == lesson::Mode::Test) {
+        status.setText(U8(compare::kTestMode));
+        return std::nullopt;
+    }
+    const auto seconds = parseReal(box.text().toStdString(), ",.");
+    if (!seconds || !(*seconds > 0)) {
+        status.setText(U8(compare::kSecondsNotANumber) + QStringLiteral(" «") + box.text() + QStringLiteral("»"));
+        return std::nullopt;
+    }
+    return seconds;
 }
 
 }  // namespace
@@ -160,15 +177,8 @@ QString ConvergencePanel::statusText() const { return status_->text(); }
 void ConvergencePanel::start() {
     if (running()) return;
     const lesson::LessonSetUp setUp = setUp_();
-    if (setUp.mode == lesson::Mode::Test) {
-        status_->setText(U8(compare::kTestMode));
-        return;
-    }
-    const auto seconds = parseReal(seconds_->text().toStdString(), ",.");
-    if (!seconds || !(*seconds > 0)) {
-        status_->setText(U8(compare::kSecondsNotANumber) + QStringLiteral(" «") + seconds_->text() + QStringLiteral("»"));
-        return;
-    }
+    const auto seconds = runnableSeconds(setUp, *seconds_, *status_);
+    if (!seconds) return;
     auto planned = lesson::PlanConvergence(setUp, *seconds, steps_->text().toStdString(), 0);
     if (const auto* message = std::get_if<std::string>(&planned)) {
         status_->setText(U8(*message));
@@ -307,15 +317,8 @@ void SweepPanel::showRow(const lesson::SweepPoint& p) {
 void SweepPanel::start() {
     if (running()) return;
     const lesson::LessonSetUp setUp = setUp_();
-    if (setUp.mode == lesson::Mode::Test) {
-        status_->setText(U8(compare::kTestMode));
-        return;
-    }
-    const auto seconds = parseReal(seconds_->text().toStdString(), ",.");
-    if (!seconds || !(*seconds > 0)) {
-        status_->setText(U8(compare::kSecondsNotANumber) + QStringLiteral(" «") + seconds_->text() + QStringLiteral("»"));
-        return;
-    }
+    const auto seconds = runnableSeconds(setUp, *seconds_, *status_);
+    if (!seconds) return;
     auto planned = lesson::PlanSweep(setUp, key_->currentText().toStdString(), from_->text().toStdString(),
                                      to_->text().toStdString(), runs_->text().toStdString(), *seconds);
     if (const auto* message = std::get_if<std::string>(&planned)) {
